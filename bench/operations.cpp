@@ -1,0 +1,221 @@
+#include "bench/operations.h"
+
+#include <random>
+
+using namespace standin;
+
+namespace {
+
+constexpr int RGB = 1, XRGB = 5, BGRA = 7, G = 11, Scaling = 14;
+constexpr int Lanczos3 = 3, Poly3 = 6, Ordered4x4 = 3;
+
+void FillWithNoise(std::span<Byte> bytes) {
+    static std::mt19937_64 random;
+    std::uint64_t noise = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i, noise >>= 8) {
+        if (i % 8 == 0) noise = random();
+        bytes[i] = static_cast<Byte>(noise);
+    }
+}
+
+// A refusal would be very fast, and must not pass for a result.
+void RequireSuccess(const Value& result) {
+    const auto* answer = std::get_if<bool>(&result.held);
+    const auto* object = std::get_if<Ref>(&result.held);
+    if ((answer && !*answer) || (object && !*object)) throw std::runtime_error("the operation was refused");
+}
+
+template <class... Arguments>
+Work Calling(const Ref& self, const std::string& method, Arguments... arguments) {
+    return [=] {
+        RequireSuccess(self ? self.Call(method, arguments...) : Host::Current().Call(method, arguments...));
+    };
+}
+
+// Which picture an operation is timed on. Beyond the usual one, it may take three times its bar.
+struct Subject {
+    Ref Make(const Studio& studio) const { return Make(studio, studio.width, studio.height); }
+
+    Ref Make(const Studio& studio, int width, int height) const {
+        const int margin = view == "ClipImage" ? 3 : 0;
+        Ref picture = studio.Picture(format, width + 2 * margin, height + 2 * margin);
+        if (margin > 0) return picture.Call(view, margin, margin, width, height).Object();
+        return view.empty() ? picture : picture.Call(view).Object();
+    }
+
+    std::string name;
+    int format;
+    std::string view;
+};
+
+struct PictureOperation {
+    std::string name;
+    double bar;
+    int usualFormat;
+    std::function<Work(const Studio&, const Subject&)> prepare;
+};
+
+template <class... Arguments>
+auto InPlace(const char* method, Arguments... arguments) {
+    return [=](const Studio& studio, const Subject& subject) {
+        return Calling(subject.Make(studio), method, arguments...);
+    };
+}
+
+template <class... Arguments>
+auto WithSecond(const char* method, Arguments... arguments) {
+    return [=](const Studio& studio, const Subject& subject) {
+        return Calling(subject.Make(studio), method, subject.Make(studio), arguments...);
+    };
+}
+
+// The sizes of source and result are given in thousandths of the studio's.
+auto Scaled(int mode, int from, int to) {
+    return [=](const Studio& studio, const Subject& subject) {
+        const int width = studio.width * to / 1000, height = studio.height * to / 1000;
+        const int sourceHeight = studio.height * from / 1000;
+        const Ref source = subject.Make(studio, studio.width * from / 1000, sourceHeight);
+        const Ref dest = subject.Make(studio, width, height);
+        if (mode == 0) return Calling(dest, "ScaleFast", source, width, height);
+        return Calling(dest, "Scale", source, studio.Picture(Scaling, width, sourceHeight), mode, width,
+                       height);
+    };
+}
+
+auto Matrix(int largestEntry) {
+    return [=](const Studio& studio, const Subject& subject) {
+        std::vector<int> entries(25);
+        for (int i = 0; i < 25; ++i) entries[i] = (1 + i * 7 % 5) * largestEntry / 5;
+        return WithSecond("ApplyMatrix", Make<IntegerArray>(entries), 0, 1.0 / (15 * largestEntry))(studio,
+                                                                                                    subject);
+    };
+}
+
+Work QuarterTurn(const Studio& studio, const Subject& subject) {
+    return Calling(subject.Make(studio), "Rotate90", subject.Make(studio, studio.height, studio.width));
+}
+
+std::vector<PictureOperation> PictureOperations() {
+    return {
+        {"Invert", 1.5, BGRA, InPlace("Invert")},
+        {"HMirror", 2, BGRA, InPlace("HMirror")},
+        {"Rotate90", 5, BGRA, QuarterTurn},
+        {"Rotate by 30 degrees", 100, BGRA, InPlace("Rotate", 30.0, 1, 2, 3, 4, 5)},
+        {"ScaleFast to half", 1.5, BGRA, Scaled(0, 1000, 500)},
+        {"Scale, Lanczos 3, to 1100 x 825", 30, BGRA, Scaled(Lanczos3, 1000, 275)},
+        {"Scale, Poly3, from 2000 x 1500", 30, BGRA, Scaled(Poly3, 500, 1000)},
+        {"GammaFilter", 5, RGB, WithSecond("GammaFilter", 2.2)},
+        {"DitherFilter, 4 x 4, 4 levels", 10, BGRA, WithSecond("DitherFilter", Ordered4x4, 4)},
+        {"UnsharpFilter", 10, BGRA, WithSecond("UnsharpFilter", 0.3, 4)},
+        {"AutoLevel", 15, RGB, InPlace("AutoLevel")},
+        {"EngraveFilter", 3, BGRA, WithSecond("EngraveFilter", 1)},
+        {"NeonFilter", 7, BGRA, WithSecond("NeonFilter")},
+        {"BoxBlurFilter, radius 5", 12, BGRA, WithSecond("BoxBlurFilter", 5.0)},
+        {"BoxBlurFilter, radius 100", 12, BGRA, WithSecond("BoxBlurFilter", 100.0)},
+        {"BoxBlurFractionalFilter, 0.3", 18, BGRA, WithSecond("BoxBlurFractionalFilter", 0.3)},
+        {"ApplyMatrix, entries 1 to 5, scaled", 30, BGRA, Matrix(5)},
+        {"OilFilter, 32 levels, range 3", 400, RGB, WithSecond("OilFilter", 32, 3)},
+    };
+}
+
+// These have no bars of their own, and are held to that of their nearest kin.
+std::vector<PictureOperation> KindredOperations() {
+    const auto fromHost = [](const Studio& studio, const Subject& subject) {
+        return Calling(subject.Make(studio), "DrawPictureRGB", studio.HostPicture(32), 0, 0, studio.width,
+                       studio.height);
+    };
+    const auto rowsInFormat = [](const Studio& studio, const Subject& subject) -> Work {
+        return [picture = subject.Make(studio), height = studio.height] {
+            for (int y = 0; y < height; ++y) RequireSuccess(picture.Call("RowInFormat", y, RGB));
+        };
+    };
+    return {
+        {"FillRectRGB", 1.5, BGRA, InPlace("FillRectRGB", 1, 2, 3)},
+        {"VMirror", 2, BGRA, InPlace("VMirror")},
+        {"Rotate180 in place", 2, BGRA, InPlace("Rotate180")},
+        {"Rotate180", 2, BGRA, WithSecond("Rotate180")},
+        {"DrawPictureRGB", 2, BGRA, fromHost},
+        {"RowInFormat as RGB, every row", 2, BGRA, rowsInFormat},
+    };
+}
+
+void AddHostPictureOperations(std::vector<Operation>& operations, int depth) {
+    const auto add = [&](const std::string& name, auto prepare) {
+        operations.push_back({name + ", " + std::to_string(depth) + "-bit", depth == 32 ? 3.0 : 9.0,
+                              [=](const Studio& studio) {
+                                  return prepare([&] { return studio.HostPicture(depth); }, studio.width,
+                                                 studio.height);
+                              }});
+    };
+    add("percentage blend in place", [](auto picture, int width, int height) {
+        return Calling(nil, "BlendPicturesKZV", picture(), picture(), 0.7, picture(), 0.3, 0, 0, width,
+                       height);
+    });
+    add("mask blend in place", [](auto picture, int width, int height) {
+        return Calling(nil, "BlendPicturesWithMaskKZV", picture(), picture(), picture(), picture(), 0, 0,
+                       width, height);
+    });
+    add("mask combine", [](auto picture, int width, int height) {
+        return Calling(picture(), "CombineKZV", picture(), picture(), 0, 0, 0, 0, width, height, false);
+    });
+    add("fore colour combine", [](auto picture, int width, int height) {
+        return Calling(picture(), "CombineKZV", picture(), nil, 0, 0, 0, 0, width, height, true, 0x336699);
+    });
+    add("fast copy", [](auto picture, int width, int height) {
+        return Calling(picture(), "CopyPixelFastKZV", picture(), 0, 0, 0, 0, width, height);
+    });
+}
+
+}  // namespace
+
+Ref Studio::Picture(int format, int columns, int rows) const {
+    Host& host = Host::Current();
+    Ref picture = windowBytes > 0 ? host.New("PictureKZV", columns, rows, format, windowBytes, nil)
+                                  : host.New("PictureKZV", columns, rows, format);
+    const std::size_t rowBytes = static_cast<std::size_t>(columns) * picture.Get("PixelSize").Integer();
+    for (int y = 0; y < rows; ++y)
+        FillWithNoise({picture.Call("RawRow", y).Object().As<MemoryBlock>().pointer, rowBytes});
+    return picture;
+}
+
+Ref Studio::HostPicture(int depth) const {
+    Ref picture = Make<standin::Picture>(width, height, depth);
+    FillWithNoise(picture.As<standin::Picture>().AllBytes());
+    return picture;
+}
+
+std::vector<Operation> Operations() {
+    const Subject subjects[] = {{"BGRA", BGRA},
+                                {"RGB", RGB},
+                                {"XRGB", XRGB},
+                                {"G", G},
+                                {"clipped view", BGRA, "ClipImage"},
+                                {"channel view", BGRA, "GreenChannel"}};
+    std::vector<Operation> operations;
+    const auto add = [&](const std::vector<PictureOperation>& list, bool usual) {
+        for (const PictureOperation& operation : list) {
+            for (const Subject& subject : subjects) {
+                const bool isGray = subject.format == G || subject.view == "GreenChannel";
+                if (usual != (subject.format == operation.usualFormat && subject.view.empty())) continue;
+                if (isGray && operation.name == "AutoLevel") continue;
+                operations.push_back(
+                    {operation.name + ", " + subject.name, operation.bar * (usual ? 1 : 3),
+                     [=](const Studio& studio) { return operation.prepare(studio, subject); }});
+            }
+        }
+    };
+    const auto copying = [](int from, int to) {
+        return [=](const Studio& studio) {
+            return Calling(studio.Picture(to), "CopyPixels", studio.Picture(from));
+        };
+    };
+
+    operations.push_back({"CopyPixels, RGB to BGRA", 2, copying(RGB, BGRA)});
+    operations.push_back({"CopyPixels, BGRA to G", 2, copying(BGRA, G)});
+    add(PictureOperations(), true);
+    AddHostPictureOperations(operations, 32);
+    add(KindredOperations(), true);
+    AddHostPictureOperations(operations, 24);
+    add(PictureOperations(), false);
+    return operations;
+}

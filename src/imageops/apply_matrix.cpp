@@ -1,0 +1,124 @@
+#include "imageops/apply_matrix.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "imageops/arithmetic.h"
+#include "imageops/frame.h"
+#include "picture/cpu.h"
+#include "picture/rows.h"
+
+namespace {
+
+constexpr int side = 5;
+constexpr int reach = side / 2;
+constexpr int stripWidth = 512;
+
+template <class Number>
+using Matrix = std::array<Number, side * side>;
+
+// Five rows of samples, each beginning two pixels left of the first pixel to be made.
+using Neighbourhood = std::array<const Byte*, side>;
+
+template <int Channels, class Sum>
+void WeighRun(Sum* __restrict sums, Neighbourhood rows, int count, Matrix<Sum> weights) {
+    for (int i = 0; i < count; ++i) {
+        Sum sum = 0;
+#pragma GCC unroll 25
+        for (int entry = 0; entry < side * side; ++entry) {
+            sum = static_cast<Sum>(sum + weights[entry] * rows[entry / side][i + entry % side * Channels]);
+        }
+        sums[i] = sum;
+    }
+}
+
+// A sum is below 2^44, so it and the delta add up exactly in a double.
+template <class Sum>
+void ScaleRun(Byte* __restrict out, const Sum* sums, int count, double delta, double scale) {
+    for (int i = 0; i < count; ++i) out[i] = ClampToByte((static_cast<double>(sums[i]) + delta) * scale);
+}
+
+// A neighbour outside the picture is replaced by the pixel's own position on that axis, not by the edge.
+int NeighbourOf(int position, int step, int size) {
+    const Int64 neighbour = Int64{position} + step;
+    return neighbour >= 0 && neighbour < size ? static_cast<int>(neighbour) : position;
+}
+
+template <PixelKind Kind, class Sum>
+bool Convolve(PictureKZV& source, PictureKZV& dest, const Matrix<int>& matrix, int delta, double scale) {
+    constexpr int channels = ChannelCount(Kind);
+    const Rows from(source, WorkLayout(source, Kind));
+    const Rows to(dest, WorkLayout(source, Kind));
+    Matrix<Sum> weights;
+    std::transform(matrix.begin(), matrix.end(), weights.begin(),
+                   [](int weight) { return static_cast<Sum>(weight); });
+    Strip<stripWidth + 2 * reach> spare[side];
+    Sum sums[stripWidth * channels];
+
+    const auto readAround = [&](int x, int y, int count, Byte* strip) -> const Byte* {
+        if (x >= reach && x < source.Width - reach) return from.Read(x - reach, y, count + 2 * reach, strip);
+        for (int column = 0; column < side; ++column) {
+            if (!from.ReadInto(strip + column * channels, NeighbourOf(x, column - reach, source.Width), y, 1))
+                return nullptr;
+        }
+        return strip;
+    };
+
+    const auto convolve = [&](int x, int y, int count) {
+        Neighbourhood rows;
+        for (int row = 0; row < side; ++row) {
+            rows[row] = readAround(x, NeighbourOf(y, row - reach, source.Height), count, spare[row].bytes);
+            if (!rows[row]) return false;
+        }
+        Vectorised<WeighRun<channels, Sum>>(sums, rows, count * channels, weights);
+        return to.Write(x, y, count, [&](Byte* out) {
+            Vectorised<ScaleRun<Sum>>(out, sums, count * channels, delta, scale);
+        });
+    };
+
+    // The pixels near the left and right edge go one at a time, each with neighbours picked for it.
+    const int left = std::min(reach, source.Width);
+    const int right = std::max(left, source.Width - reach);
+    return ForEachRow(0, source.Height, NoYield, [&](int y) {
+        const auto piece = [&](int x, int count) { return convolve(x, y, count); };
+        return ForEachPiece(0, left, 1, piece) && ForEachPiece(left, right - left, stripWidth, piece) &&
+               ForEachPiece(right, source.Width - right, 1, piece);
+    });
+}
+
+// The narrower the sums, the more of them are formed at a time.
+template <PixelKind Kind>
+bool ApplyMatrixScaled(PictureKZV& source, PictureKZV& dest, const Matrix<int>& matrix, int delta,
+                       double scale) {
+    Int64 highest = 0, lowest = 0;
+    for (const int weight : matrix) (weight > 0 ? highest : lowest) += Int64{weight} * 255;
+    if (lowest >= INT16_MIN && highest <= INT16_MAX)
+        return Convolve<Kind, std::int16_t>(source, dest, matrix, delta, scale);
+    if (lowest >= INT32_MIN) return Convolve<Kind, int>(source, dest, matrix, delta, scale);
+    return Convolve<Kind, Int64>(source, dest, matrix, delta, scale);
+}
+
+}  // namespace
+
+REALobject ApplyMatrix(REALobject self, REALobject dest, REALobject matrix) {
+    return ApplyMatrixWithScale(self, dest, matrix, 0, 1);
+}
+
+REALobject ApplyMatrixWithDelta(REALobject self, REALobject dest, REALobject matrix, int delta) {
+    return ApplyMatrixWithScale(self, dest, matrix, delta, 1);
+}
+
+REALobject ApplyMatrixWithScale(REALobject self, REALobject dest, REALobject matrix, int delta,
+                                double scale) {
+    if (!matrix || RuntimeUBound(matrix) != side * side - 1 || !std::isfinite(scale)) return nullptr;
+    Matrix<int> weights;
+    for (int i = 0; i < side * side; ++i) {
+        const int entry = RuntimeDirectReadIntArray(matrix, i);
+        weights[i] = entry < 255 ? entry : 0;  // 255 and above mark an entry as unused
+    }
+    return IntoDestination(self, dest, [&]<PixelKind Kind>(auto&... pictures) {
+        return ApplyMatrixScaled<Kind>(pictures..., weights, delta, scale);
+    });
+}

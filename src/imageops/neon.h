@@ -1,0 +1,6 @@
+#pragma once
+
+#include "host/types.h"
+
+// Bright edges on a dark ground.
+REALobject NeonFilter(REALobject self, REALobject dest);

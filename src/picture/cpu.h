@@ -1,0 +1,20 @@
+// The one CPU switch. The plug-ins are built for SSE2, and use AVX2 where the processor has it.
+#pragma once
+
+bool HasAvx2();
+
+// Marks a function written with AVX2 intrinsics. Call it only when HasAvx2().
+#define AVX2_ONLY [[gnu::target("avx2")]]
+
+template <auto Kernel, class... Arguments>
+[[gnu::target("avx2"), gnu::flatten]] auto CompiledForAvx2(Arguments... arguments) {
+    return Kernel(arguments...);
+}
+
+// Calls a kernel in plain C++, which the compiler has vectorised once for SSE2 and once for AVX2.
+// Arguments travel by value: the compiler must assume that a byte store changes whatever lies behind a
+// pointer.
+template <auto Kernel, class... Arguments>
+auto Vectorised(Arguments... arguments) {
+    return HasAvx2() ? CompiledForAvx2<Kernel>(arguments...) : Kernel(arguments...);
+}

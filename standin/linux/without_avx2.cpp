@@ -1,0 +1,5 @@
+// Linked into a second set of sanitized plug-ins in place of the real CPU switch.
+
+#include "picture/cpu.h"
+
+bool HasAvx2() { return false; }
