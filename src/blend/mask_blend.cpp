@@ -5,16 +5,17 @@
 namespace {
 
 struct BlendMaskPixels {
-    Pixel operator()(Pixel source, Pixel dest, Pixel mask) const {
-        const unsigned level = GrayLevel(mask);
-        return EachChannel([level](unsigned s, unsigned d) { return Mix(s, d, level); }, source, dest);
+    Pixels operator()(Pixels source, Pixels dest, Pixels mask) const {
+        return Mix(source, dest, GrayLevel(mask));
     }
 };
 
 struct BlendBackgroundPixels {
-    Pixel operator()(Pixel source, Pixel mask) const { return BlendMaskPixels{}(source, background, mask); }
+    Pixels operator()(Pixels source, Pixels mask) const {
+        return Mix(source, AllOf(background), GrayLevel(mask));
+    }
 
-    Pixel background;
+    Colour background;
 };
 
 bool CopyPictureRect(REALobject source, REALobject result, const Rect& rect) {
@@ -32,7 +33,7 @@ bool BlendWithMaskInto(REALobject source, REALobject dest, REALobject mask, REAL
 
 bool BlendWithMaskOverColour(REALobject source, Colour colour, REALobject mask, REALobject result,
                              const Rect& rect) {
-    return BlendInPlace(BlendBackgroundPixels{static_cast<Pixel>(colour)}, result, rect, source, mask);
+    return BlendInPlace(BlendBackgroundPixels{colour}, result, rect, source, mask);
 }
 
 }  // namespace

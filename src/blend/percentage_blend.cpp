@@ -1,6 +1,5 @@
 #include "blend/percentage_blend.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -8,14 +7,19 @@
 
 namespace {
 
-constexpr int fullWeight = 1024;
+constexpr int weightBits = 10;
+constexpr int fullWeight = 1 << weightBits;
 
 struct BlendPercentPixels {
-    Pixel operator()(Pixel source, Pixel dest) const {
-        const auto channel = [this](int s, int d) {
-            return std::clamp(s * sourceWeight + d * destWeight, 0, 255 * fullWeight) / unsigned{fullWeight};
+    Pixels operator()(Pixels source, Pixels dest) const {
+        const auto channel = [&](int shift) {
+            // Shifting is not dividing for a negative sum, but that becomes 0 either way.
+            Pixels value =
+                ((source >> shift & 0xFF) * sourceWeight + (dest >> shift & 0xFF) * destWeight) >> weightBits;
+            value = value > 0 ? value : 0;
+            return (value < 255 ? value : 255) << shift;
         };
-        return EachChannel(channel, source, dest);
+        return channel(0) | channel(8) | channel(16);
     }
 
     int sourceWeight;

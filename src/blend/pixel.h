@@ -1,42 +1,47 @@
-// The arithmetic that the formulas of Veltra and Quorix are made of.
+// The arithmetic that the formulas of Veltra and Quorix are made of. It is written on the compiler's vector
+// types, whose operators work lane by lane, so a formula reads as if for one pixel and makes eight.
 #pragma once
 
 #include <cstdint>
 
 #include "host/types.h"
 
-// Blue in the low byte, then green and red, like a Colour. Formulas ignore the top byte and return 0 in it.
-using Pixel = std::uint32_t;
+// In each lane blue is the low byte, then come green and red, as in a Colour. The top byte means nothing.
+using Pixels [[gnu::vector_size(32)]] = std::int32_t;
 
-// The pixel whose every channel is the low byte of `formula` over that channel of the given pixels.
-template <class Formula, class... Pixels>
-constexpr Pixel EachChannel(Formula formula, Pixels... pixels) {
-    const auto channel = [&](int shift) { return (formula((pixels >> shift & 0xFF)...) & 0xFF) << shift; };
-    return channel(0) | channel(8) | channel(16);
+// Half of the channels of such pixels, each with 16 bits to compute in.
+using Channels [[gnu::vector_size(32)]] = std::uint16_t;
+
+inline Pixels AllOf(Colour colour) { return Pixels{} + colour; }
+
+// Pixels taken apart for arithmetic: blue and red in one half, green and the top byte in the other.
+struct SplitPixels {
+    SplitPixels(Pixels pixels)
+        : even(reinterpret_cast<Channels>(pixels) & 0xFF), odd(reinterpret_cast<Channels>(pixels) >> 8) {}
+    explicit SplitPixels(Channels everyChannel) : even(everyChannel), odd(everyChannel) {}
+
+    Channels even, odd;
+};
+
+// The pixels whose every channel is the low byte of `formula` over that channel of the three given.
+template <class Formula>
+Pixels EachChannel(Formula formula, const SplitPixels& a, const SplitPixels& b, const SplitPixels& c) {
+    return reinterpret_cast<Pixels>((formula(a.even, b.even, c.even) & 0xFF) | formula(a.odd, b.odd, c.odd)
+                                                                                   << 8);
 }
 
-// Divisions that vectorise cheaply, each with the proof that it is exact over all that it is given.
-constexpr unsigned DivideBy255(unsigned value) { return (value + 1 + (value >> 8)) >> 8; }
-constexpr unsigned DivideBy3(unsigned value) { return value * 683 >> 11; }
-
-consteval bool IsExactUpTo(unsigned (*shortcut)(unsigned), unsigned divisor, unsigned most) {
-    for (unsigned value = 0; value <= most; ++value) {
-        if (shortcut(value) != value / divisor) return false;
-    }
-    return true;
-}
-static_assert(IsExactUpTo(DivideBy255, 255, 255 * 255));
-static_assert(IsExactUpTo(DivideBy3, 3, 3 * 255));
-
-constexpr unsigned GrayLevel(Pixel pixel) {
-    return DivideBy3((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF));
+// The mean of the three channels, in each of them.
+inline SplitPixels GrayLevel(Pixels pixels) {
+    const Pixels halves = (pixels & 0xFF00FF) + (pixels >> 8 & 0xFF);  // blue + green, and red
+    return SplitPixels(reinterpret_cast<Channels>(halves + (halves << 16 | halves >> 16)) / 3);
 }
 
-// From `black` at level 0 to `white` at level 255.
-constexpr unsigned Mix(unsigned black, unsigned white, unsigned level) {
-    return DivideBy255(white * level + black * (255 - level));
+// From `black` where the mask's channel is 0 to `white` where it is 255.
+inline Pixels Mix(Pixels black, Pixels white, const SplitPixels& mask) {
+    const auto mix = [](Channels b, Channels w, Channels m) { return (w * m + b * (255 - m)) / 255; };
+    return EachChannel(mix, black, white, mask);
 }
 
 struct CopyRGBPixels {
-    Pixel operator()(Pixel source) const { return source & 0xFFFFFF; }
+    Pixels operator()(Pixels source) const { return source; }
 };

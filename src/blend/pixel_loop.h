@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "blend/pixel.h"
-#include "picture/cpu.h"
 #include "picture/picture_bits.h"
+#include "picture/pixel_lanes.h"
 #include "picture/rectangle.h"
 
 // Where a rectangle begins in a locked picture.
@@ -16,31 +16,72 @@ struct Corner {
 };
 
 template <int PixelBytes>
+AVX2_ONLY void LoadGroup(Pixels& pixels, const Byte* bytes) {
+    pixels = reinterpret_cast<Pixels>(LoadLanes<PixelBytes>(bytes));
+}
+
+template <int PixelBytes>
+AVX2_ONLY void StoreGroup(Byte* bytes, const Pixels& pixels) {
+    StoreLanes<PixelBytes>(bytes, reinterpret_cast<__m256i>(pixels));
+}
+
+template <int PixelBytes>
 struct PixelRow {
-    Pixel operator[](int x) const {
-        const Byte* at = bytes + x * PixelBytes;
-        if constexpr (PixelBytes == 3) return at[0] | at[1] << 8 | at[2] << 16;
-        Pixel pixel;
-        std::memcpy(&pixel, at, sizeof pixel);
-        return pixel;
+    template <int Count, bool Avx2>
+    Pixels Load(int x) const {
+        Pixels pixels{};
+        if constexpr (Avx2) {
+            LoadGroup<PixelBytes>(pixels, At(x));
+        } else {
+            for (int i = 0; i < Count; ++i)
+                std::memcpy(reinterpret_cast<Byte*>(&pixels) + 4 * i, At(x + i), PixelBytes);
+        }
+        return pixels;
     }
 
-    void Set(int x, Pixel pixel) const {
-        Byte* at = bytes + x * PixelBytes;
-        if constexpr (PixelBytes == 4) {
-            std::memcpy(at, &pixel, sizeof pixel);
+    // A fourth byte becomes 0.
+    template <int Count, bool Avx2>
+    void Store(int x, Pixels pixels) const {
+        pixels &= 0xFFFFFF;
+        if constexpr (Avx2) {
+            StoreGroup<PixelBytes>(At(x), pixels);
         } else {
-            for (int i = 0; i < PixelBytes; ++i) at[i] = static_cast<Byte>(pixel >> 8 * i);
+            for (int i = 0; i < Count; ++i)
+                std::memcpy(At(x + i), reinterpret_cast<Byte*>(&pixels) + 4 * i, PixelBytes);
         }
     }
+
+    // Whether, within one group, a pixel of `in` is one that an earlier pixel of this row overwrites.
+    template <class Row>
+    bool IsJustAheadOf(Row in) const {
+        const std::uintptr_t lead =
+            reinterpret_cast<std::uintptr_t>(bytes) - reinterpret_cast<std::uintptr_t>(in.bytes);
+        return lead > 0 && lead < LaneCount * PixelBytes;
+    }
+
+    Byte* At(int x) const { return bytes + x * PixelBytes; }
 
     Byte* bytes;
 };
 
-// The rows may overlap. The compiler then keeps to this order, so a pixel written earlier is read as written.
+// Makes pixels `Count` at a time from `x` on, and returns where it had to stop.
+template <int Count, bool Avx2, class Formula, class Out, class... In>
+int PixelLoop(Formula formula, int x, int width, Out out, In... in) {
+    for (; x <= width - Count; x += Count)
+        out.template Store<Count, Avx2>(x, formula(in.template Load<Count, Avx2>(x)...));
+    return x;
+}
+
+// Rows may overlap. The result is always that of going from left to right, one pixel at a time.
 template <class Formula, class Out, class... In>
-void PixelLoop(Formula formula, int width, Out out, In... in) {
-    for (int x = 0; x < width; ++x) out.Set(x, formula(in[x]...));
+void MakeRow(Formula formula, int width, Out out, In... in) {
+    int done = 0;
+    if (!(out.IsJustAheadOf(in) || ...)) {
+        done = HasAvx2() ? CompiledForAvx2<PixelLoop<LaneCount, true, Formula, Out, In...>>(formula, 0, width,
+                                                                                            out, in...)
+                         : PixelLoop<LaneCount, false>(formula, 0, width, out, in...);
+    }
+    PixelLoop<1, false>(formula, done, width, out, in...);
 }
 
 // Sets each pixel of the first corner's rectangle to `formula` of the pixels of the other corners'
@@ -53,8 +94,8 @@ void ForEachPixel(Formula formula, Size size, const Corners&... corners) {
         return ForEachPixel<Sizes..., 3>(formula, size, corners...);
     } else {
         for (int row = 0; row < size.height; ++row) {
-            Vectorised<PixelLoop<Formula, PixelRow<Sizes>...>>(
-                formula, size.width, PixelRow<Sizes>{corners.bits.PixelAt(corners.x, corners.y + row)}...);
+            MakeRow(formula, size.width,
+                    PixelRow<Sizes>{corners.bits.PixelAt(corners.x, corners.y + row)}...);
         }
     }
 }

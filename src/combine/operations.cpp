@@ -8,35 +8,35 @@ namespace {
 // The formulas take the image's pixel, then the destination's.
 
 struct CopyPixels {
-    Pixel operator()(Pixel image, Pixel /*dest*/) const { return CopyRGBPixels{}(image); }
+    Pixels operator()(Pixels image, Pixels /*dest*/) const { return CopyRGBPixels{}(image); }
 };
 
 template <bool PreMultiplied>
 struct CombineMaskPixels {
-    Pixel operator()(Pixel image, Pixel dest, Pixel mask) const {
+    Pixels operator()(Pixels image, Pixels dest, const SplitPixels& mask) const {
         // An image that is not truly premultiplied makes the sum wrap around, which callers may rely on.
-        const auto add = [](unsigned s, unsigned d, unsigned m) { return s + DivideBy255(d * m); };
+        const auto add = [](Channels s, Channels d, Channels m) { return s + d * m / 255; };
         if constexpr (PreMultiplied) return EachChannel(add, image, dest, mask);
-        return EachChannel(Mix, image, dest, mask);
+        return Mix(image, dest, mask);
     }
 };
 
 template <bool PreMultiplied>
 struct CombineMaskColourPixels {
-    Pixel operator()(Pixel image, Pixel dest) const {
-        return CombineMaskPixels<PreMultiplied>{}(image, dest, colour);
+    Pixels operator()(Pixels image, Pixels dest) const {
+        return CombineMaskPixels<PreMultiplied>{}(image, dest, AllOf(colour));
     }
 
-    Pixel colour;
+    Colour colour;
 };
 
 template <bool PreMultiplied>
 struct CombineForeColourPixels {
-    Pixel operator()(Pixel image, Pixel dest) const {
-        return CombineMaskPixels<PreMultiplied>{}(colour, dest, GrayLevel(image) * 0x010101);
+    Pixels operator()(Pixels image, Pixels dest) const {
+        return CombineMaskPixels<PreMultiplied>{}(AllOf(colour), dest, GrayLevel(image));
     }
 
-    Pixel colour;
+    Colour colour;
 };
 
 bool ClipCopyRect(TwoSidedRect& rect, const PictureBits& source, const PictureBits& dest) {
@@ -77,14 +77,13 @@ bool CombineWithMask(REALobject dest, REALobject image, bool preMultiplied, REAL
 
 bool CombineMaskColour(REALobject dest, REALobject image, bool preMultiplied, const TwoSidedRect& rect,
                        bool useColours, Colour maskColour) {
-    const Pixel colour = useColours ? maskColour : 0;
+    const Colour colour = useColours ? maskColour : 0;
     return preMultiplied ? Combine(CombineMaskColourPixels<true>{colour}, dest, rect, image)
                          : Combine(CombineMaskColourPixels<false>{colour}, dest, rect, image);
 }
 
 bool CombineForeColour(REALobject dest, REALobject image, bool preMultiplied, const TwoSidedRect& rect,
                        Colour foreColour) {
-    const Pixel colour = foreColour;
-    return preMultiplied ? Combine(CombineForeColourPixels<true>{colour}, dest, rect, image)
-                         : Combine(CombineForeColourPixels<false>{colour}, dest, rect, image);
+    return preMultiplied ? Combine(CombineForeColourPixels<true>{foreColour}, dest, rect, image)
+                         : Combine(CombineForeColourPixels<false>{foreColour}, dest, rect, image);
 }

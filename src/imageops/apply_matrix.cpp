@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "imageops/arithmetic.h"
 #include "imageops/frame.h"
+#include "imageops/wide_table.h"
 #include "picture/cpu.h"
 #include "picture/rows.h"
 
@@ -35,9 +35,11 @@ void WeighRun(Sum* __restrict sums, Neighbourhood rows, int count, Matrix<Sum> w
 }
 
 // A sum is below 2^44, so it and the delta add up exactly in a double.
+Byte Scaled(double sum, double delta, double scale) { return ClampToByte((sum + delta) * scale); }
+
 template <class Sum>
 void ScaleRun(Byte* __restrict out, const Sum* sums, int count, double delta, double scale) {
-    for (int i = 0; i < count; ++i) out[i] = ClampToByte((static_cast<double>(sums[i]) + delta) * scale);
+    for (int i = 0; i < count; ++i) out[i] = Scaled(static_cast<double>(sums[i]), delta, scale);
 }
 
 // A neighbour outside the picture is replaced by the pixel's own position on that axis, not by the edge.
@@ -46,8 +48,9 @@ int NeighbourOf(int position, int step, int size) {
     return neighbour >= 0 && neighbour < size ? static_cast<int>(neighbour) : position;
 }
 
-template <PixelKind Kind, class Sum>
-bool Convolve(PictureKZV& source, PictureKZV& dest, const Matrix<int>& matrix, int delta, double scale) {
+// `finish(out, sums, count)` turns the weighted sums into bytes.
+template <PixelKind Kind, class Sum, class Finish>
+bool Convolve(PictureKZV& source, PictureKZV& dest, const Matrix<int>& matrix, Finish finish) {
     constexpr int channels = ChannelCount(Kind);
     const Rows from(source, WorkLayout(source, Kind));
     const Rows to(dest, WorkLayout(source, Kind));
@@ -73,9 +76,7 @@ bool Convolve(PictureKZV& source, PictureKZV& dest, const Matrix<int>& matrix, i
             if (!rows[row]) return false;
         }
         Vectorised<WeighRun<channels, Sum>>(sums, rows, count * channels, weights);
-        return to.Write(x, y, count, [&](Byte* out) {
-            Vectorised<ScaleRun<Sum>>(out, sums, count * channels, delta, scale);
-        });
+        return to.Write(x, y, count, [&](Byte* out) { finish(out, sums, count * channels); });
     };
 
     // The pixels near the left and right edge go one at a time, each with neighbours picked for it.
@@ -94,10 +95,20 @@ bool ApplyMatrixScaled(PictureKZV& source, PictureKZV& dest, const Matrix<int>& 
                        double scale) {
     Int64 highest = 0, lowest = 0;
     for (const int weight : matrix) (weight > 0 ? highest : lowest) += Int64{weight} * 255;
-    if (lowest >= INT16_MIN && highest <= INT16_MAX)
-        return Convolve<Kind, std::int16_t>(source, dest, matrix, delta, scale);
-    if (lowest >= INT32_MIN) return Convolve<Kind, int>(source, dest, matrix, delta, scale);
-    return Convolve<Kind, Int64>(source, dest, matrix, delta, scale);
+
+    if (highest - lowest <= UINT16_MAX) {
+        // Sums wrap around in 16 bits, but no two of them meet.
+        WideTable table;
+        for (auto sum = static_cast<int>(lowest); sum <= highest; ++sum)
+            table.entries[static_cast<WideTable::Index>(sum)] = Scaled(sum, delta, scale);
+        return Convolve<Kind, WideTable::Index>(source, dest, matrix,
+                                                [&](auto... run) { table.LookUp(run...); });
+    }
+    const auto finish = [&]<class Sum>(Byte* out, const Sum* sums, int count) {
+        Vectorised<ScaleRun<Sum>>(out, sums, count, delta, scale);
+    };
+    return lowest >= INT32_MIN ? Convolve<Kind, int>(source, dest, matrix, finish)
+                               : Convolve<Kind, Int64>(source, dest, matrix, finish);
 }
 
 }  // namespace

@@ -11,37 +11,44 @@
 namespace {
 
 // The weights are fraction, 1 and fraction, divided by their sum, so the result is never above 255.
-void ThreeTapRun(Byte* __restrict out, const Byte* before, const Byte* centre, const Byte* after, int count,
+// Between the two passes the values are whole, but stay doubles to save converting them twice.
+template <class Out, class In>
+void ThreeTapRun(Out* __restrict out, const In* before, const In* centre, const In* after, int count,
                  double fraction) {
     const double norm = 1 / (fraction * 2 + 1);
-    for (int i = 0; i < count; ++i) {
-        out[i] = static_cast<Byte>(((before[i] + after[i]) * fraction + centre[i]) * norm);
-    }
+    for (int i = 0; i < count; ++i)
+        out[i] = static_cast<Out>(static_cast<int>(((before[i] + after[i]) * fraction + centre[i]) * norm));
 }
 
 template <PixelKind Kind>
 bool BoxBlurFractionalFilter(PictureKZV& source, PictureKZV& dest, double fraction) {
     constexpr int channels = ChannelCount(Kind);
+    constexpr int stripWidth = 254;
     const int width = source.Width;
     const Rows from(source, WorkLayout(source, Kind));
     const Rows to(dest, WorkLayout(source, Kind));
-    ScratchRow<channels> above(width), current(width), below(width);
-    const ScratchRow<channels> halfDone(width, 1);
-    if (!above || !current || !below || !halfDone) return false;
-    if (!from.ReadInto(current.At(0), 0, 0, width) || !from.ReadInto(below.At(0), 0, 0, width)) return false;
+    ScratchRow<channels> above(width, 1), current(width, 1), below(width, 1);
 
-    return ForEachRow(0, source.Height, NoYield, [&](int y) {
+    const auto moveDown = [&](int newest) {
         std::swap(above, current);
         std::swap(current, below);
-        if (!from.ReadInto(below.At(0), 0, std::min(y + 1, source.Height - 1), width)) return false;
-        Vectorised<ThreeTapRun>(halfDone.At(0), above.At(0), current.At(0), below.At(0), width * channels,
-                                fraction);
+        if (!from.ReadInto(below.At(0), 0, std::min(newest, source.Height - 1), width)) return false;
+        below.RepeatEdgesIntoMargins();
+        return true;
+    };
+    if (!above || !current || !below || !moveDown(0) || !moveDown(0)) return false;
 
-        halfDone.RepeatEdgesIntoMargins();
-        return to.WriteStrips(y, width, [&](Byte* out, int x, int count) {
-            Vectorised<ThreeTapRun>(out, halfDone.At(x - 1), halfDone.At(x), halfDone.At(x + 1),
-                                    count * channels, fraction);
-        });
+    alignas(32) double halfDone[(stripWidth + 2) * channels];
+    return ForEachRow(0, source.Height, NoYield, [&](int y) {
+        return moveDown(y + 1) && ForEachPiece(0, width, stripWidth, [&](int x, int count) {
+                   Vectorised<ThreeTapRun<double, Byte>>(halfDone, above.At(x - 1), current.At(x - 1),
+                                                         below.At(x - 1), (count + 2) * channels, fraction);
+                   return to.Write(x, y, count, [&](Byte* out) {
+                       Vectorised<ThreeTapRun<Byte, double>>(out, halfDone, halfDone + channels,
+                                                             halfDone + 2 * channels, count * channels,
+                                                             fraction);
+                   });
+               });
     });
 }
 

@@ -1,8 +1,11 @@
 #include "imageops/neon.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <utility>
 
+#include "imageops/arithmetic.h"
 #include "imageops/frame.h"
 #include "imageops/scratch_row.h"
 #include "picture/cpu.h"
@@ -10,14 +13,37 @@
 
 namespace {
 
-// Twice the length of the gradient. A float will do: below 2^24, its square root never rounds up to a whole
-// number.
+AVX2_ONLY __m256i Widened(const Byte* bytes) {
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i_u*>(bytes)));
+}
+
+// Twice the length of each pair of 16-bit numbers.
+AVX2_ONLY __m256i DoubledLengths(__m256i pairs) {
+    const __m256 lengths = _mm256_sqrt_ps(_mm256_cvtepi32_ps(_mm256_madd_epi16(pairs, pairs)));
+    return _mm256_cvttps_epi32(lengths + lengths);
+}
+
+// Does whole groups of 16 bytes, and returns how many bytes that was.
+AVX2_ONLY int NeonGroups(Byte* out, const Byte* pixel, const Byte* right, const Byte* below, int count) {
+    int done = 0;
+    for (; done + 16 <= count; done += 16) {
+        const __m256i across = _mm256_sub_epi16(Widened(pixel + done), Widened(right + done));
+        const __m256i down = _mm256_sub_epi16(Widened(pixel + done), Widened(below + done));
+        const __m256i glow = _mm256_packs_epi32(DoubledLengths(_mm256_unpacklo_epi16(across, down)),
+                                                DoubledLengths(_mm256_unpackhi_epi16(across, down)));
+        const __m128i clamped =
+            _mm_packus_epi16(_mm256_castsi256_si128(glow), _mm256_extracti128_si256(glow, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i_u*>(out + done), clamped);
+    }
+    return done;
+}
+
+// Twice the length of the gradient. A float will do: for numbers this small, its square root never rounds up
+// to a multiple of a half.
 void NeonRun(Byte* __restrict out, const Byte* pixel, const Byte* right, const Byte* below, int count) {
-    for (int i = 0; i < count; ++i) {
-        const int across = pixel[i] - right[i];
-        const int down = pixel[i] - below[i];
-        const int square = std::min(4 * (across * across + down * down), 255 * 255);
-        out[i] = static_cast<Byte>(std::sqrt(static_cast<float>(square)));
+    for (int i = HasAvx2() ? NeonGroups(out, pixel, right, below, count) : 0; i < count; ++i) {
+        const int across = pixel[i] - right[i], down = pixel[i] - below[i];
+        out[i] = ClampToByte(2 * std::sqrt(static_cast<float>(across * across + down * down)));
     }
 }
 
@@ -53,7 +79,7 @@ bool NeonFilter(PictureKZV& source, PictureKZV& dest) {
             return false;
         }
         return to.WriteStrips(y, source.Width, [&](Byte* out, int x, int count) {
-            Vectorised<NeonRun>(out, current.At(x), current.At(x + 1), below.At(x), count * channels);
+            NeonRun(out, current.At(x), current.At(x + 1), below.At(x), count * channels);
         });
     });
 }

@@ -1,5 +1,7 @@
 #include "imageops/oil.h"
 
+#include <cstdint>
+
 #include "imageops/arithmetic.h"
 #include "imageops/frame.h"
 #include "picture/cpu.h"
@@ -7,110 +9,119 @@
 
 namespace {
 
-// One channel's levels within the window. It is kept up to date as the window slides along a row.
-template <class Count>
+// One channel's levels within the window. A level's rank is its count followed by 255 - level, so that the
+// highest rank is the most frequent level, and the lowest of equals. `times` is 1 for a value that enters the
+// window and -1 for one that leaves it.
 struct OilHistogram {
-    void Clear(int levels) {
-        for (int level = 0; level < levels; ++level) {
-            ranks[level] = 255 - level;
-            sums[level] = 0;
-        }
+    void Clear(int level) {
+        ranks[level] = 255 - level;
+        sums[level] = 0;
     }
 
-    // `times` is 1 for a value that enters the window and -1 for one that leaves it.
-    void Add(int value, int levels, int times) {
-        const int level = value * levels >> 8;
+    void Add(int level, int value, int times) {
         ranks[level] += times * 256;
         sums[level] += times * value;
     }
 
     Byte MeanOfMostFrequent(int levels) const {
-        Count best = 0;
-        for (int level = 0; level < levels; ++level) best = std::max(best, ranks[level]);
-        return static_cast<Byte>(sums[255 - best % 256] / (best / 256));
+        const Int64 best = *std::max_element(ranks, ranks + levels);
+        return static_cast<Byte>(sums[255 - (best & 255)] / (best >> 8));
     }
 
-    // count * 256 + 255 - level, so that the highest rank is the most frequent level, and the lowest of
-    // equals.
-    Count ranks[256];
-    Count sums[256];
+    Int64 ranks[256];
+    Int64 sums[256];
 };
 
-template <PixelKind Kind, class Count>
-class OilHistograms {
-public:
-    OilHistograms(PictureKZV& source, int levels, int range)
-        : rows_(source, LayoutOf(source)),
-          size_(SizeOf(source)),
-          layout_(LayoutOf(source)),
-          levels_(levels),
-          range_(range) {}
+// The same for a window of up to 255 pixels, where rank and sum fit the two halves of one word.
+struct SmallOilHistogram {
+    static constexpr int LargestRange = 7;
 
-    // Puts the window just left of the row's first pixel.
-    bool BeginRow(int y) {
-        top_ = ClampToEdge(Int64{y} - range_, size_.height);
-        bottom_ = ClampToEdge(Int64{y} + range_, size_.height);
-        for (auto& channel : channels_) channel.Clear(levels_);
-        return ForEachPiece(0, std::min(range_, size_.width), 1, [this](int x, int) { return Slide(x, -1); });
+    void Clear(int level) { words[level] = (255 - level) << 16; }
+
+    void Add(int level, int value, int times) { words[level] += times * (1 << 24 | value); }
+
+    Byte MeanOfMostFrequent(int levels) const {
+        std::uint32_t best = 1 << 24;  // never a count of 0, even of a source that is being overwritten
+        for (int level = 0; level < levels; ++level) best = std::max(best, words[level]);
+        return static_cast<Byte>((best & 0xFFFF) / (best >> 24));
     }
 
-    // Paints the next `count` pixels of the row, which begin at `x`, in the layout of the source.
-    static bool Paint(OilHistograms* self, Byte* out, int x, int count) {
-        for (const int end = x + count; x < end; ++x, out += self->layout_.pixelSize) {
-            if (!self->Slide(Int64{x} + self->range_, Int64{x} - self->range_ - 1)) return false;
-            for (int channel = 0; channel < ChannelCount(Kind); ++channel) {
-                out[self->layout_.offsets[channel]] =
-                    self->channels_[channel].MeanOfMostFrequent(self->levels_);
-            }
-        }
-        return true;
-    }
+    std::uint32_t words[256];
+};
 
-private:
+// The square around a pixel, cut to the picture. It slides along a row, and keeps the histograms up to date.
+template <int Channels, class Histogram>
+struct OilWindow {
     // Either column may lie outside the picture, and then does not count.
-    bool Slide(Int64 entering, Int64 leaving) {
-        return ForEachRow(top_, bottom_ - top_ + 1, NoYield, [&](int y) {
-            const Byte* row = rows_.Stored(0, y);
+    bool Slide(Int64 entering, Int64 leaving) const {
+        return ForEachRow(top, height, NoYield, [&](int y) {
+            const Byte* row = rows.Stored(0, y);
             if (!row) return false;
-            if (entering < size_.width) Add(row + entering * layout_.pixelSize, 1);
-            if (leaving >= 0) Add(row + leaving * layout_.pixelSize, -1);
+            if (entering < width) Add(row + entering * layout.pixelSize, 1);
+            if (leaving >= 0) Add(row + leaving * layout.pixelSize, -1);
             return true;
         });
     }
 
-    void Add(const Byte* pixel, int times) {
-        for (int channel = 0; channel < ChannelCount(Kind); ++channel) {
-            channels_[channel].Add(pixel[layout_.offsets[channel]], levels_, times);
+    void Add(const Byte* pixel, int times) const {
+        for (int channel = 0; channel < Channels; ++channel) {
+            const int value = pixel[layout.offsets[channel]];
+            histograms[channel].Add(value * levels >> 8, value, times);
         }
     }
 
-    Rows rows_;
-    Size size_;
-    Layout layout_;
-    int levels_, range_;
-    int top_ = 0, bottom_ = 0;
-    OilHistogram<Count> channels_[ChannelCount(Kind)];
+    const Rows& rows;
+    Layout layout;
+    int width, top, height;
+    int levels, range;
+    Histogram* histograms;
 };
 
-template <PixelKind Kind, class Count>
+// Paints `count` pixels from `x` on, in the layout of the source. At the start of a row the window begins
+// anew.
+template <int Channels, class Histogram>
+bool OilRun(Byte* out, OilWindow<Channels, Histogram> window, int x, int count) {
+    if (x == 0) {
+        for (int channel = 0; channel < Channels; ++channel) {
+            for (int level = 0; level < window.levels; ++level) window.histograms[channel].Clear(level);
+        }
+        for (int column = 0; column < std::min(window.range, window.width); ++column) {
+            if (!window.Slide(column, -1)) return false;
+        }
+    }
+    for (const int end = x + count; x < end; ++x, out += window.layout.pixelSize) {
+        if (!window.Slide(Int64{x} + window.range, Int64{x} - window.range - 1)) return false;
+        for (int channel = 0; channel < Channels; ++channel) {
+            out[window.layout.offsets[channel]] =
+                window.histograms[channel].MeanOfMostFrequent(window.levels);
+        }
+    }
+    return true;
+}
+
+template <int Channels, class Histogram>
 bool PaintInOil(PictureKZV& source, PictureKZV& dest, int levels, int range) {
-    OilHistograms<Kind, Count> histograms(source, levels, range);
-    const Rows to(dest, LayoutOf(source));
+    const Layout layout = LayoutOf(source);
+    const Rows from(source, layout);
+    const Rows to(dest, layout);
+    Histogram OilHistograms[Channels];
     Strip<> painted{};
     return ForEachStrip(AreaOf(source), NoYield, [&](int x, int y, int count) {
-        return (x > 0 || histograms.BeginRow(y)) &&
-               Vectorised<OilHistograms<Kind, Count>::Paint>(&histograms, painted.bytes, x, count) &&
+        const int top = ClampToEdge(Int64{y} - range, source.Height);
+        const int height = ClampToEdge(Int64{y} + range, source.Height) - top + 1;
+        const OilWindow<Channels, Histogram> window{from,   layout, source.Width, top,
+                                                    height, levels, range,        OilHistograms};
+        return Vectorised<OilRun<Channels, Histogram>>(painted.bytes, window, x, count) &&
                to.WriteFrom(painted.bytes, x, y, count);
     });
 }
 
-// No count exceeds the pixels that pass through the window along one row, even if the source is being
-// overwritten.
 template <PixelKind Kind>
 bool OilFilter(PictureKZV& source, PictureKZV& dest, int levels, int range) {
-    const Int64 mostCounted = std::min<Int64>(2 * Int64{range} + 1, source.Height) * source.Width;
-    return mostCounted < INT32_MAX / 256 ? PaintInOil<Kind, int>(source, dest, levels, range)
-                                         : PaintInOil<Kind, Int64>(source, dest, levels, range);
+    constexpr int channels = ChannelCount(Kind);
+    return range <= SmallOilHistogram::LargestRange
+               ? PaintInOil<channels, SmallOilHistogram>(source, dest, levels, range)
+               : PaintInOil<channels, OilHistogram>(source, dest, levels, range);
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ bool Rotate180(PictureKZV& source, PictureKZV& dest) {
     const Rows to(dest, WorkLayout(source, Kind));
     Strip<> spare;
     return ForEachStrip(AreaOf(source), NoYield, [&](int x, int y, int count) {
-        const Byte* in = from.Read(x, y, count, spare.bytes);
-        return in && to.Write(source.Width - x - count, source.Height - 1 - y, count,
-                              [&](Byte* out) { ReversePixels<ChannelCount(Kind)>(out, in, count); });
+        const Byte* in = from.Read(source.Width - x - count, source.Height - 1 - y, count, spare.bytes);
+        return in &&
+               to.Write(x, y, count, [&](Byte* out) { ReversePixels<ChannelCount(Kind)>(out, in, count); });
     });
 }
 

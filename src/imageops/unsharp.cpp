@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "imageops/arithmetic.h"
+#include "imageops/wide_table.h"
 #include "picture/cpu.h"
 #include "picture/rows.h"
 
@@ -12,25 +13,34 @@ namespace {
 // A factor of 256 already drives the least difference out of range, so limiting it changes no byte.
 constexpr double largestFactor = 1024;
 
-void UnsharpRun(Byte* pixels, const Byte* original, int count, double factor, int threshold) {
-    for (int i = 0; i < count; ++i) {
-        const int difference = pixels[i] - original[i];
-        const Byte sharpened = ClampToByte(static_cast<int>(difference * factor + original[i]));
-        pixels[i] = std::abs(difference) < threshold ? pixels[i] : sharpened;
+void FillTable(Byte* entries, double factor, int threshold) {
+    for (int pair = 0; pair <= UINT16_MAX; ++pair) {
+        const int own = pair >> 8, original = pair & 0xFF;
+        const Byte sharpened = ClampToByte(static_cast<int>((own - original) * factor + original));
+        entries[pair] = std::abs(own - original) < threshold ? static_cast<Byte>(own) : sharpened;
     }
+}
+
+void PairRun(WideTable::Index* __restrict pairs, const Byte* own, const Byte* original, int count) {
+    for (int i = 0; i < count; ++i) pairs[i] = static_cast<WideTable::Index>(own[i] << 8 | original[i]);
 }
 
 template <PixelKind Kind>
 bool UnsharpFilter(PictureKZV& picture, PictureKZV& original, double amount, int threshold) {
-    const double factor = std::clamp(amount * 4 + 1, -largestFactor, largestFactor);
+    WideTable table;
+    Vectorised<FillTable>(table.entries, std::clamp(amount * 4 + 1, -largestFactor, largestFactor),
+                          threshold);
+
     const Layout layout = WorkLayout(picture, Kind);
     const Rows rows(picture, layout);
     const Rows originalRows(original, layout);
     Strip<> spare;
+    WideTable::Index pairs[StripWidth * ChannelCount(Kind)];
     return ForEachStrip(AreaOf(picture), NoYield, [&](int x, int y, int count) {
         const Byte* originals = originalRows.Read(x, y, count, spare.bytes);
         return originals && rows.Update(x, y, count, [&](Byte* pixels) {
-            Vectorised<UnsharpRun>(pixels, originals, count * ChannelCount(Kind), factor, threshold);
+            Vectorised<PairRun>(pairs, pixels, originals, count * ChannelCount(Kind));
+            table.LookUp(pixels, pairs, count * ChannelCount(Kind));
         });
     });
 }

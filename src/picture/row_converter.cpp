@@ -75,7 +75,7 @@ AVX2_ONLY int ConvertGroups(const Recipe& recipe, Byte* out, const Byte* in, int
     const __m256i grayShift = _mm256_set1_epi32(8 * recipe.grayAt);
     const __m256i grayByte = _mm256_sllv_epi32(_mm256_set1_epi32(0xFF), grayShift);
     const bool makesGray = recipe.makesGray;
-    const bool keepsBytes = std::memchr(recipe.keep.data(), 0xFF, OutSize) != nullptr;
+    const bool keepsBytes = std::count(recipe.keep.begin(), recipe.keep.begin() + OutSize, 0xFF) > 0;
 
     const int grouped = count - count % LaneCount;
     for (int left = grouped; left > 0;

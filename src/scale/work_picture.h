@@ -1,6 +1,8 @@
 // The picture of ImageFormatScaling in which the two passes meet.
 #pragma once
 
+#include <emmintrin.h>
+
 #include <cstddef>
 
 #include "picture/rows.h"
@@ -24,10 +26,13 @@ inline Byte* CellAt(PictureKZV& work, int x, int y) {
     return row ? row + static_cast<std::size_t>(x) * sizeof(ScalingPixel) : nullptr;
 }
 
-// The value of a finished sum. Rounding to float absorbs the error of the sums, by which a flat area would
-// fall a hair below its value and then be truncated to one less. An empty window's 0 / 0 comes out as 0.
-inline float Normalise(double sum, double totalWeight) {
-    const auto quotient = static_cast<float>(sum / totalWeight);
-    const float atLeastZero = quotient > 0 ? quotient : 0;
-    return atLeastZero < 255 ? atLeastZero : 255;
+// The fields of a cell, and sums of them. The operators of these vector types work lane by lane.
+using Cell [[gnu::vector_size(sizeof(ScalingPixel))]] = float;
+using Sums [[gnu::vector_size(FieldCount * sizeof(double))]] = double;
+
+// Both passes round to float. That absorbs the error of the sums, by which a flat area would fall a hair
+// below its value and then be truncated to one less. The 0 / 0 of an empty window comes out as 0.
+inline Cell Normalise(const Sums& sums, double totalWeight) {
+    const Cell quotients = __builtin_convertvector(sums / totalWeight, Cell);
+    return _mm_min_ps(_mm_max_ps(quotients, _mm_setzero_ps()), _mm_set1_ps(255));
 }

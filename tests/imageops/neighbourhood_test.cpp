@@ -129,6 +129,7 @@ PLUGIN_TEST("OilFilter") {
     CheckFilter(Calling("OilFilter", 5, 2), Oiled(5, 2));
     CheckOnce(Calling("OilFilter", 1000, 3), Oiled(256, 3));
     CheckOnce(Calling("OilFilter", 33, 0), [](const Image& in) { return in; });
+    for (const int range : {7, 8}) CheckOnce(Calling("OilFilter", 1, range), Oiled(1, range), 19, 19);
     CheckOnce(Calling("OilFilter", 37, INT_MAX), Oiled(37, INT_MAX), 12, 7);
 }
 

@@ -1,0 +1,79 @@
+#include "scale/scale_columns.h"
+
+#include <cstring>
+
+#include "picture/cpu.h"
+#include "scale/work_picture.h"
+
+namespace {
+
+constexpr int stripWidth = 256;
+
+// Taps are added four at a time, so that a sum travels to memory and back less often. A group that is not
+// full is made up with weights of 0.
+struct TapGroup {
+    static constexpr int Size = 4;
+
+    const Byte* cells[Size];
+    double weights[Size];
+};
+
+Sums WithTaps(Sums sums, const TapGroup& group, int x) {
+    for (int tap = 0; tap < TapGroup::Size; ++tap) {
+        Cell cell;
+        std::memcpy(&cell, group.cells[tap] + x * sizeof cell, sizeof cell);
+        sums += Sums{cell[0], cell[1], cell[2], cell[3]} * group.weights[tap];
+    }
+    return sums;
+}
+
+void StoreTruncated(Byte* out, Cell cell) {
+    const __m128i whole = _mm_cvttps_epi32(cell);
+    const __m128i narrow = _mm_packs_epi32(whole, whole);
+    _mm_storeu_si32(out, _mm_packus_epi16(narrow, narrow));
+}
+
+void AddTaps(Sums* sums, TapGroup group, int count) {
+    for (int x = 0; x < count; ++x) sums[x] = WithTaps(sums[x], group, x);
+}
+
+// Leaves the sums at 0 for the next strip.
+void AddLastTaps(Byte* out, Sums* sums, TapGroup group, double totalWeight, int count) {
+    for (int x = 0; x < count; ++x) {
+        StoreTruncated(out + x * FieldCount, Normalise(WithTaps(sums[x], group, x), totalWeight));
+        sums[x] = Sums{};
+    }
+}
+
+}  // namespace
+
+bool ScaleColumnsOfKind(PixelKind kind, Contributions table, PictureKZV& dest, PictureKZV& work, int width) {
+    const Rows rows(dest, LayoutOfFields(kind));
+    Sums sums[stripWidth] = {};
+    alignas(32) Byte spare[TapGroup::Size][stripWidth * sizeof(ScalingPixel)] = {};
+
+    const auto scaleStrip = [&](const Contribution& entry, int x, int y, int count) {
+        TapGroup group{{spare[0], spare[0], spare[0], spare[0]}, {}};
+        for (int tap = 0; tap < entry.TapCount; ++tap) {
+            const int slot = tap % TapGroup::Size;
+            if (tap > 0 && slot == 0) {
+                Vectorised<AddTaps>(sums, group, count);
+                std::fill_n(group.weights, TapGroup::Size, 0);
+            }
+            const Byte* cells = CellAt(work, x, entry.Taps[tap].SourceIndex);
+            if (!cells) return false;
+            if (work.IsMapping)
+                cells = static_cast<Byte*>(std::memcpy(spare[slot], cells, count * sizeof(ScalingPixel)));
+            group.cells[slot] = cells;
+            group.weights[slot] = entry.Taps[tap].Weight;
+        }
+        return rows.Write(x, y, count, [&](Byte* out) {
+            Vectorised<AddLastTaps>(out, sums, group, entry.TotalWeight, count);
+        });
+    };
+
+    return ForEachRow(0, static_cast<int>(table.size()), &dest, [&](int y) {
+        return ForEachPiece(0, width, stripWidth,
+                            [&](int x, int count) { return scaleStrip(table[y], x, y, count); });
+    });
+}
