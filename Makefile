@@ -15,7 +15,7 @@ plugins: packages
 
 demo: packages
 	@$(call build,win32,contact_sheet)
-	@tools/run-windows build/win32/examples/contact_sheet.exe build/win32/plugins build/contact-sheet.bmp
+	@tools/run-windows build/win32/examples/contact_sheet.exe build/win32/plugins "$(CURDIR)/build/contact-sheet.bmp"
 
 test: packages
 	@$(call build,sanitized,tests)

@@ -1,5 +1,6 @@
 #include "bench/operations.h"
 
+#include <map>
 #include <random>
 
 using namespace standin;
@@ -95,12 +96,29 @@ Work QuarterTurn(const Studio& studio, const Subject& subject) {
     return Calling(subject.Make(studio), "Rotate90", subject.Make(studio, studio.height, studio.width));
 }
 
+// Rotate without the system's cost of handing out fresh pages: a factory serves the same three pictures
+// again.
+Work RotatingIntoUsedPictures(const Studio& studio, const Subject& subject) {
+    const Ref source = subject.Make(studio), factory = Host::Current().New("PictureFactoryKZV");
+    factory.As<Instance>().onNewPicture = [studio, made = std::map<std::pair<int, int>, Ref>()](
+                                              int width, int height, int format) mutable {
+        Ref& picture = made[{width, height}];
+        if (!picture) picture = studio.Picture(format, width, height);
+        return picture;
+    };
+    source.Set("Factory", factory);
+    Work work = Calling(source, "Rotate", 30.0, 1, 2, 3, 4, 5);
+    work();
+    return work;
+}
+
 std::vector<PictureOperation> PictureOperations() {
     return {
         {"Invert", 1.5, BGRA, InPlace("Invert")},
         {"HMirror", 2, BGRA, InPlace("HMirror")},
         {"Rotate90", 5, BGRA, QuarterTurn},
         {"Rotate by 30 degrees", 100, BGRA, InPlace("Rotate", 30.0, 1, 2, 3, 4, 5)},
+        {"Rotate by 30 degrees, pictures reused", 100, BGRA, RotatingIntoUsedPictures},
         {"ScaleFast to half", 1.5, BGRA, Scaled(0, 1000, 500)},
         {"Scale, Lanczos 3, to 1100 x 825", 30, BGRA, Scaled(Lanczos3, 1000, 275)},
         {"Scale, Poly3, from 2000 x 1500", 30, BGRA, Scaled(Poly3, 500, 1000)},

@@ -139,7 +139,7 @@ private:
 
     Ref FreshPicture(int width, int height, int number) {
         if (OneIn(3)) return host_.New("PictureKZV", width, height, number, 0, nil);
-        const Ref heap = NewPicture(width, height, number);
+        Ref heap = NewPicture(width, height, number);
         const std::int64_t rowSize = std::int64_t{width} * heap.Get("PixelSize").Integer();
         if (OneIn(3) || !heap.Get("Valid").Boolean() || rowSize * height > 1 << 16) return heap;
         return host_.New("PictureKZV", Block(Noise(rowSize * height)), width, height, number,

@@ -52,12 +52,25 @@ struct SmallOilHistogram {
 // The square around a pixel, cut to the picture. It slides along a row, and keeps the histograms up to date.
 template <int Channels, class Histogram>
 struct OilWindow {
+    // Puts the window just left of the row's first pixel.
+    bool BeginRow(int y) {
+        top = ClampToEdge(Int64{y} - range, size.height);
+        height = ClampToEdge(Int64{y} + range, size.height) - top + 1;
+        for (int channel = 0; channel < Channels; ++channel) {
+            for (int level = 0; level < levels; ++level) histograms[channel].Clear(level);
+        }
+        for (int x = 0; x < std::min(range, size.width); ++x) {
+            if (!Slide(x, -1)) return false;
+        }
+        return true;
+    }
+
     // Either column may lie outside the picture, and then does not count.
     bool Slide(Int64 entering, Int64 leaving) const {
         return ForEachRow(top, height, NoYield, [&](int y) {
             const Byte* row = rows.Stored(0, y);
             if (!row) return false;
-            if (entering < width) Add(row + entering * layout.pixelSize, 1);
+            if (entering < size.width) Add(row + entering * layout.pixelSize, 1);
             if (leaving >= 0) Add(row + leaving * layout.pixelSize, -1);
             return true;
         });
@@ -72,23 +85,16 @@ struct OilWindow {
 
     const Rows& rows;
     Layout layout;
-    int width, top, height;
+    Size size;
     int levels, range;
     Histogram* histograms;
+
+    int top = 0, height = 0;
 };
 
-// Paints `count` pixels from `x` on, in the layout of the source. At the start of a row the window begins
-// anew.
+// Paints the row's next `count` pixels, which begin at `x`, in the layout of the source.
 template <int Channels, class Histogram>
-bool OilRun(Byte* out, OilWindow<Channels, Histogram> window, int x, int count) {
-    if (x == 0) {
-        for (int channel = 0; channel < Channels; ++channel) {
-            for (int level = 0; level < window.levels; ++level) window.histograms[channel].Clear(level);
-        }
-        for (int column = 0; column < std::min(window.range, window.width); ++column) {
-            if (!window.Slide(column, -1)) return false;
-        }
-    }
+bool OilRun(Byte* out, const OilWindow<Channels, Histogram> window, int x, int count) {
     for (const int end = x + count; x < end; ++x, out += window.layout.pixelSize) {
         if (!window.Slide(Int64{x} + window.range, Int64{x} - window.range - 1)) return false;
         for (int channel = 0; channel < Channels; ++channel) {
@@ -105,13 +111,11 @@ bool PaintInOil(PictureKZV& source, PictureKZV& dest, int levels, int range) {
     const Rows from(source, layout);
     const Rows to(dest, layout);
     Histogram OilHistograms[Channels];
+    OilWindow<Channels, Histogram> window{from, layout, SizeOf(source), levels, range, OilHistograms};
     Strip<> painted{};
     return ForEachStrip(AreaOf(source), NoYield, [&](int x, int y, int count) {
-        const int top = ClampToEdge(Int64{y} - range, source.Height);
-        const int height = ClampToEdge(Int64{y} + range, source.Height) - top + 1;
-        const OilWindow<Channels, Histogram> window{from,   layout, source.Width, top,
-                                                    height, levels, range,        OilHistograms};
-        return Vectorised<OilRun<Channels, Histogram>>(painted.bytes, window, x, count) &&
+        return (x > 0 || window.BeginRow(y)) &&
+               Vectorised<OilRun<Channels, Histogram>>(painted.bytes, window, x, count) &&
                to.WriteFrom(painted.bytes, x, y, count);
     });
 }

@@ -99,6 +99,7 @@ template <PixelKind Kind>
 bool SkewColumn(const Sheet& from, const Sheet& to, int left, std::span<const Shift> shifts,
                 const Fill& fill) {
     constexpr int channels = ChannelCount(Kind);
+    constexpr int rowsAhead = 4;
     const auto count = static_cast<int>(shifts.size());
     const Int64 least = std::min(shifts.front().whole, shifts.back().whole);
     const Int64 most = std::max(shifts.front().whole, shifts.back().whole);
@@ -119,6 +120,8 @@ bool SkewColumn(const Sheet& from, const Sheet& to, int left, std::span<const Sh
     for (Int64 y = least - most - 1; y < to.size.height; ++y) {
         const Int64 newest = y - least;
         const auto slot = static_cast<unsigned>(newest);
+        from.rows.Prefetch(left, newest + rowsAhead, count);
+        to.rows.Prefetch(left, y + rowsAhead, count);
         if (newest < 0 || newest >= from.size.height) {
             FillPixels<channels>(inRing(slot, 0), fill, count);
         } else if (!from.rows.ReadInto(inRing(slot, 0), left, static_cast<int>(newest), count)) {

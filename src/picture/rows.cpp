@@ -7,6 +7,13 @@ Rows::Rows(PictureKZV& picture, const Layout& layout)
       load_(RowConverter(LayoutOf(picture), layout).ClearingOtherBytes()),
       store_(layout, LayoutOf(picture)) {}
 
+void Rows::Prefetch(int x, Int64 y, int count) const {
+    constexpr int cacheLine = 64;
+    if (picture_.IsMapping || y < 0 || y >= picture_.Height) return;
+    const Byte* pixels = Stored(x, static_cast<int>(y));
+    for (int i = 0; pixels && i < count * picture_.PixelSize; i += cacheLine) __builtin_prefetch(pixels + i);
+}
+
 const Byte* Rows::Read(int x, int y, int count, Byte* spare) const {
     if (isDirect_ && !picture_.IsMapping) return Stored(x, y);
     return ReadInto(spare, x, y, count) ? spare : nullptr;

@@ -75,6 +75,10 @@ public:
         return row ? row + static_cast<std::size_t>(firstColumn_ + x) * picture_.PixelSize : nullptr;
     }
 
+    // Tells the processor of pixels that will be wanted soon, for a walk that it cannot foresee.
+    // Rows outside the picture are passed over, and so are mapped ones, whose window would have to move.
+    void Prefetch(int x, Int64 y, int count) const;
+
     // The pixels from (x, y) on, in the storage or in `spare`. They stay put while other rows are fetched.
     const Byte* Read(int x, int y, int count, Byte* spare) const;
 

@@ -49,7 +49,7 @@ PLUGIN_TEST("ScaleFast takes the pixel whose cell begins at or before, for every
     ForEachSetup([&](const Setup& setup) {
         const int destChannels = 1 + turn % 4, height = 1 + turn * 5 % 17;
         const int width = std::max(setup.width * (turn++ % 3 == 0 ? 13 : 7) / 10, 1);
-        const Canvas source = setup.Make(), dest = Setup::Partner(width + 1, height + 1, destChannels);
+        const Canvas source = setup.Make(), dest = PartnerCanvas(width + 1, height + 1, destChannels);
         REQUIRE(dest.picture.Call("ScaleFast", source.picture, width, height).Boolean());
 
         const Image in = source.image.ConvertedFor(destChannels);

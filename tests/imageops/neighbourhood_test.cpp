@@ -105,16 +105,17 @@ PLUGIN_TEST("ApplyMatrix") {
         double scale;
     };
     const Case cases[] = {{2, -1, 0, 1},           {128, -128, 100, 1},
-                          {128, 0, 0, 0.006},      {129, 0, 0, 0.006},
+                          {254, -3, 765, 0.0039},  {254, -4, 1020, 0.0038},
                           {-129, 0, 0, -0.006},    {254, 200, -20000, 0.003},
                           {-8000000, 3, 0, -1e-7}, {INT_MIN, INT_MIN, INT_MAX, -2e-10},
                           {1, 0, INT_MAX, 1},      {-1, 0, INT_MIN, 1},
                           {1, -1, 0, 1e308},       {254, -254, 9, 1}};
-    for (const auto& [first, second, delta, scale] : cases) {
-        CAPTURE(delta);
+    for (const Case& c : cases) {
+        CAPTURE(c.first);
         Numbers two(25);
-        two[6] = first, two[23] = second;
-        CheckOnce(Calling("ApplyMatrix", Array(two), delta, scale), Convolved(two, delta, scale), 300);
+        two[6] = c.first, two[23] = c.second;
+        CheckOnce(Calling("ApplyMatrix", Array(two), c.delta, c.scale), Convolved(two, c.delta, c.scale),
+                  300);
     }
 }
 
@@ -177,7 +178,7 @@ PLUGIN_TEST("NeonFilter") {
     ForEachSetup([](const Setup& setup) {
         const Canvas wider(setup.width + 1, setup.height, setup.format, setup.storage);
         const Image& in = wider.image;
-        const Canvas dest = Setup::Partner(setup.width, setup.height, in.channels);
+        const Canvas dest = PartnerCanvas(setup.width, setup.height, in.channels);
         wider.picture.Call("ClipImage", 0, 0, setup.width, setup.height)
             .Object()
             .Call("NeonFilter", dest.picture);

@@ -55,7 +55,8 @@ PLUGIN_TEST("a copy within one picture goes pixel by pixel in memory, and row by
     constexpr int width = 2100, height = 8;
     for (const Storage storage : {Storage::Heap, Storage::Mapped}) {
         for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {11, 0}, {-3, 1}, {2, -6}}) {
-            INFO("moved by ", dx, ", ", dy);
+            const Numbers move{dx, dy};
+            CAPTURE(move);
             const Canvas canvas(width, height, dx > 0 ? format::RGB : format::XRGB, storage);
             canvas.picture.Call("CopyPixels", canvas.picture, dx, dy, width, height);
 

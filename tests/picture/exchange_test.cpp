@@ -65,15 +65,14 @@ PLUGIN_TEST("the drawing methods load a host picture of any depth into the chann
                     return ChannelAt(drawn, x, top + y, method.second[c]);
                 });
             };
-            const Canvas shifted = Setup::Partner(30, 9, channels + 1),
-                         plain = Setup::Partner(30, 9, channels);
+            const Canvas shifted = PartnerCanvas(30, 9, channels + 1), plain = PartnerCanvas(30, 9, channels);
             shifted.picture.Call(method.first, drawn, 0, 1, 20, 50, -3, 2);
             shifted.CheckHolds(part(17, 7, 2), 3, 1);
             plain.picture.Call(method.first, drawn, 2, 0, 50, 50);
             plain.picture.Call(method.first, nil, 0, 0, 50, 50);
             plain.CheckHolds(part(21, 9, 0), 2, 0);
 
-            const Canvas otherKind = Setup::Partner(30, 9, 4 - channels);
+            const Canvas otherKind = PartnerCanvas(30, 9, 4 - channels);
             otherKind.picture.Call(method.first, drawn, 0, 0, 50, 50);
             otherKind.CheckUntouched();
         }

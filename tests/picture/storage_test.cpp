@@ -56,8 +56,7 @@ PLUGIN_TEST("a heap picture is zeroed and has rows of a multiple of 64 bytes") {
 
     for (const auto& [width, height] :
          {std::pair{-1, 1}, {1, -1}, {-100, -100}, {INT_MAX, 0}, {1 << 30, 1}, {16, 1 << 25}}) {
-        CAPTURE(width);
-        CHECK_FALSE(IsValid(NewPicture(width, height, format::RGBA)));
+        CHECK_EQ(Properties(NewPicture(width, height, format::RGBA), {"Width", "Valid"}), Numbers{width, 0});
     }
 }
 

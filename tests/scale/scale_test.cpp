@@ -121,7 +121,7 @@ PLUGIN_TEST("Scale equals the plain scaler for every filter, pair of kinds, layo
         const int mode = 1 + turn % 7, destChannels = 1 + turn % 4;
         const int width = std::max(setup.width * (turn % 3 == 0 ? 13 : 4) / 10, 1),
                   height = 1 + turn * 5 % 17;
-        const Canvas source = setup.Make(), dest = Setup::Partner(width + 1, height + 1, destChannels);
+        const Canvas source = setup.Make(), dest = PartnerCanvas(width + 1, height + 1, destChannels);
         const Ref work =
             turn % 6 == 0
                 ? nil

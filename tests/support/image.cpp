@@ -141,7 +141,7 @@ void Canvas::CheckHolds(const Image& expected, int left, int top) const {
     }
 }
 
-Canvas Setup::Partner(int width, int height, int channels) {
+Canvas PartnerCanvas(int width, int height, int channels) {
     Numbers formats = AllFormats();
     std::erase_if(formats, [&](int format) { return ChannelsOf(format) != channels; });
     const int turn = partnersMade++;
@@ -174,8 +174,8 @@ void CheckFilter(const Filter& filter, const Model& model) {
         const Image expected = model(source.image);
         const int spare = setup.storage == Storage::Block ? 0 : 2;
         const bool hasAlphaToSpare = expected.channels % 2 == 1 && setup.storage == Storage::View;
-        const Canvas dest = Setup::Partner(expected.width + spare, expected.height + spare,
-                                           expected.channels + hasAlphaToSpare);
+        const Canvas dest = PartnerCanvas(expected.width + spare, expected.height + spare,
+                                          expected.channels + hasAlphaToSpare);
         REQUIRE(filter(source.picture, dest.picture).Object() == dest.picture);
         dest.CheckHolds(expected);
         source.CheckUntouched();

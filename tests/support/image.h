@@ -91,10 +91,10 @@ struct Setup {
     Storage storage;
 
     Canvas Make() const { return {width, height, format, storage}; }
-
-    // Another layout and storage, for `channels` channels; a different one from call to call.
-    static Canvas Partner(int width, int height, int channels);
 };
+
+// A canvas for `channels` channels, in another layout and storage from call to call.
+Canvas PartnerCanvas(int width, int height, int channels);
 
 // Every layout in every storage, and then every kind at sizes that are tiny or span several strips and tiles.
 void ForEachSetup(const std::function<void(const Setup&)>& check);
