@@ -20,7 +20,10 @@ constexpr int repetitions = 9;
 
 struct Result {
     double milliseconds = 1e9;
-    int windows = 0;  // mapped by one call on mapped pictures
+
+    // What one call on mapped pictures takes.
+    int windows = 0;
+    int heapKiB = 0;
 };
 
 Work Copying(const Studio& studio) {
@@ -36,11 +39,13 @@ Work Copying(const Studio& studio) {
     };
 }
 
-int WindowsMappedBy(const Operation& operation) {
+Result CostWhenMapped(const Operation& operation) {
+    using standin::ledger;
     const Work work = operation.prepare(mapped);
-    standin::ledger.windowsMapped = 0;
+    ledger.windowsMapped = 0;
+    ledger.heapBytesTaken = 0;
     work();
-    return standin::ledger.windowsMapped;
+    return {.windows = ledger.windowsMapped, .heapKiB = static_cast<int>(ledger.heapBytesTaken / 1024)};
 }
 
 double MillisecondsOf(const Work& work) {
@@ -71,8 +76,7 @@ int main(int argc, char** argv) {
         const auto measure = [&](benchmark::State& state) {
             // The yardstick is taken anew before every operation, and its best time of all counts.
             for (int i = 0; i < repetitions; ++i) copyTime = std::min(copyTime, MillisecondsOf(copy));
-            Result& result = results[operation.name];
-            result.windows = WindowsMappedBy(operation);
+            Result& result = results[operation.name] = CostWhenMapped(operation);
             const Work work = operation.prepare(inMemory);
             for ([[maybe_unused]] auto iteration : state)
                 result.milliseconds = std::min(result.milliseconds, MillisecondsOf(work));
@@ -82,14 +86,14 @@ int main(int argc, char** argv) {
     SilentReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf(
-        "One copy takes %.2f ms.\n\n| %-52s | copies |   bar | windows |\n|%s|-------:|------:|--------:|\n",
-        copyTime, "operation", std::string(54, '-').c_str());
+    std::printf("One copy takes %.2f ms.\n\n", copyTime);
+    std::printf("| %-52s | copies |   bar | windows | heap KiB |\n", "operation");
+    std::printf("|%s|-------:|------:|--------:|---------:|\n", std::string(54, '-').c_str());
     for (const Operation& operation : operations) {
         if (!results.contains(operation.name)) continue;
         const Result& result = results[operation.name];
         const double copies = result.milliseconds / copyTime;
-        std::printf("| %-52s | %6.1f | %5g | %7d |%s\n", operation.name.c_str(), copies, operation.bar,
-                    result.windows, copies > operation.bar ? " above the bar" : "");
+        std::printf("| %-52s | %6.1f | %5g | %7d | %8d |%s\n", operation.name.c_str(), copies, operation.bar,
+                    result.windows, result.heapKiB, copies > operation.bar ? " above the bar" : "");
     }
 }

@@ -147,13 +147,21 @@ std::vector<PictureOperation> KindredOperations() {
             for (int y = 0; y < height; ++y) RequireSuccess(picture.Call("RowInFormat", y, RGB));
         };
     };
+    const auto rowsFromFormat = [](const Studio& studio, const Subject& subject) -> Work {
+        return [picture = subject.Make(studio), height = studio.height] {
+            const Value row = picture.Call("RowInFormat", 0, RGB);
+            for (int y = 0; y < height; ++y) picture.Assign("RowInFormat", y, RGB, row);
+        };
+    };
     return {
         {"FillRectRGB", 1.5, BGRA, InPlace("FillRectRGB", 1, 2, 3)},
+        {"ClearRect", 1.5, BGRA, InPlace("ClearRect")},
         {"VMirror", 2, BGRA, InPlace("VMirror")},
         {"Rotate180 in place", 2, BGRA, InPlace("Rotate180")},
         {"Rotate180", 2, BGRA, WithSecond("Rotate180")},
         {"DrawPictureRGB", 2, BGRA, fromHost},
-        {"RowInFormat as RGB, every row", 2, BGRA, rowsInFormat},
+        {"RowInFormat, every row read as RGB", 2, BGRA, rowsInFormat},
+        {"RowInFormat, every row set from RGB", 2, BGRA, rowsFromFormat},
     };
 }
 

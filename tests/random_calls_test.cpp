@@ -5,6 +5,7 @@
 // SEED is the first round's seed and ROUNDS the number of rounds, of a thousand calls each.
 
 #include <cfloat>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -240,7 +241,9 @@ TEST_CASE("random hostile calls") {
     const unsigned first = std::stoul(Setting("SEED", "1"));
     const unsigned rounds = std::stoul(Setting("ROUNDS", "20"));
     for (unsigned seed = first; seed < first + rounds; ++seed) {
-        INFO("replay with: make random-calls SEED=", seed, " ROUNDS=1");
+        // Said beforehand, since after a crash nothing can be. The last of these lines is the one that
+        // counts.
+        std::fprintf(stderr, "to replay: make random-calls SEED=%u ROUNDS=1\n", seed);
         LoadedHost loaded;
         Driver driver(loaded.host, seed);
         for (int call = 0; call < callsPerRound; ++call) driver.Call();

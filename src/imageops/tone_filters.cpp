@@ -38,7 +38,8 @@ ToneTable GammaTable(double gamma) {
 
 // Entries that the array lacks are 0, and of the others the low byte counts.
 ToneTable TransferTable(REALobject array) {
-    const int last = array ? RuntimeUBound(array) : -1;
+    // A host that cannot tell the last index would answer 0, which an empty array does not have.
+    const int last = array && RuntimeUBound.IsAvailable() ? RuntimeUBound(array) : -1;
     return TableOf([&](int value) { return value <= last ? RuntimeDirectReadIntArray(array, value) : 0; });
 }
 

@@ -48,7 +48,7 @@ PLUGIN_TEST("ScaleFast takes the pixel whose cell begins at or before, for every
     int turn = 0;
     ForEachSetup([&](const Setup& setup) {
         const int destChannels = 1 + turn % 4, height = 1 + turn * 5 % 17;
-        const int width = std::max(setup.width * (turn++ % 3 == 0 ? 13 : 7) / 10, 1);
+        const int width = std::max(setup.width * (turn++ % 3 == 0 ? 23 : 7) / 10, 1);
         const Canvas source = setup.Make(), dest = PartnerCanvas(width + 1, height + 1, destChannels);
         REQUIRE(dest.picture.Call("ScaleFast", source.picture, width, height).Boolean());
 
