@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
             for (int i = 0; i < repetitions; ++i) copyTime = std::min(copyTime, MillisecondsOf(copy));
             Result& result = results[operation.name] = CostWhenMapped(operation);
             const Work work = operation.prepare(inMemory);
-            for ([[maybe_unused]] auto iteration : state)
+            for ([[maybe_unused]] auto iteration : state) {
                 result.milliseconds = std::min(result.milliseconds, MillisecondsOf(work));
+            }
         };
         benchmark::RegisterBenchmark(operation.name.c_str(), measure)->Iterations(repetitions);
     }

@@ -96,8 +96,7 @@ Work QuarterTurn(const Studio& studio, const Subject& subject) {
     return Calling(subject.Make(studio), "Rotate90", subject.Make(studio, studio.height, studio.width));
 }
 
-// Rotate without the system's cost of handing out fresh pages: a factory serves the same three pictures
-// again.
+// Rotate without the system's cost of handing out fresh pages: a factory reuses the three pictures.
 Work RotatingIntoUsedPictures(const Studio& studio, const Subject& subject) {
     const Ref source = subject.Make(studio), factory = Host::Current().New("PictureFactoryKZV");
     factory.As<Instance>().onNewPicture = [studio, made = std::map<std::pair<int, int>, Ref>()](
@@ -199,8 +198,9 @@ Ref Studio::Picture(int format, int columns, int rows) const {
     Ref picture = windowBytes > 0 ? host.New("PictureKZV", columns, rows, format, windowBytes, nil)
                                   : host.New("PictureKZV", columns, rows, format);
     const std::size_t rowBytes = static_cast<std::size_t>(columns) * picture.Get("PixelSize").Integer();
-    for (int y = 0; y < rows; ++y)
+    for (int y = 0; y < rows; ++y) {
         FillWithNoise({picture.Call("RawRow", y).Object().As<MemoryBlock>().pointer, rowBytes});
+    }
     return picture;
 }
 

@@ -30,8 +30,9 @@ Ref NewPicture(int width, int height) {
 Ref Drawn(int (*colourAt)(int x, int y)) {
     Bytes bytes;
     for (int i = 0; i < side * side; ++i) {
-        for (const int shift : {16, 8, 0})
+        for (const int shift : {16, 8, 0}) {
             bytes.push_back(static_cast<Byte>(colourAt(i % side, i / side) >> shift));
+        }
     }
     Ref picture = NewPicture(side, side);
     picture.Assign("DataStringInFormat", ImageFormatRGB, String{bytes});

@@ -39,8 +39,9 @@ bool Accepts(const Method& method, const Values& arguments, Access access) {
         parameters.push_back({"value", method.resultType, false});
     }
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-        if (i < arguments.size() ? !Fits(arguments[i], parameters[i].type) : !parameters[i].isOptional)
+        if (i < arguments.size() ? !Fits(arguments[i], parameters[i].type) : !parameters[i].isOptional) {
             return false;
+        }
     }
     return arguments.size() <= parameters.size();
 }

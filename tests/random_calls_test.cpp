@@ -1,6 +1,5 @@
-// Walks the registered tables of all three plug-ins and calls them with hostile arguments. There is nothing
-// to compare: a round passes if nothing crashes, no rule of the host is broken, and nothing is held at the
-// end.
+// Walks the registered tables of all three plug-ins and calls them with hostile arguments. A round passes if
+// nothing crashes, no rule of the host is broken, and nothing is held at the end.
 //
 // SEED is the first round's seed and ROUNDS the number of rounds, of a thousand calls each.
 
@@ -49,9 +48,10 @@ std::vector<Door> DoorsOf(const Host& host) {
                 return self.Set(property.name, value[0]), Value();
             };
             doors.push_back({property.name, Lowercase(type.name), {}, get});
-            if (property.setter)
+            if (property.setter) {
                 doors.push_back(
                     {property.name, Lowercase(type.name), {{"value", Lowercase(property.type)}}, set});
+            }
         }
     }
     return doors;
@@ -106,9 +106,10 @@ private:
 
     int Integer(const std::string& name) {
         if (name == "iterations") return Below(5) - 1;
-        if (OneIn(10))
+        if (OneIn(10)) {
             return OneOf({INT_MIN, INT_MIN + 1, -65536, -1, 0, 255, 256, 257, 32768, 1 << 24, 1 << 29,
                           1 << 30, INT_MAX - 1, INT_MAX});
+        }
         if (name.ends_with("imageformat")) return Below(23);
         if (name == "rowsize") return Below(100);
         return OneIn(8) ? Below(40) - 20 : Below(OneIn(2) ? 3 : 11);
@@ -148,7 +149,7 @@ private:
     }
 
     Ref FreshPicture() {
-        const int number = OneIn(10) ? format::Scaling : 1 + Below(OneIn(2) ? format::AG : format::Last);
+        const int number = OneIn(10) ? format::Scaling : Below(1 + (OneIn(2) ? format::AG : format::Last));
         const int width = OneIn(40) ? 1000 + Below(1100) : Below(25);
         const int height = Below(width > 100 ? 3 : 14);
         Ref picture = FreshPicture(width, height, number);
@@ -163,8 +164,7 @@ private:
         return picture;
     }
 
-    // A picture of width 0 may have two thousand million rows, and the plug-ins will patiently visit them
-    // all.
+    // A picture of width 0 may have two thousand million rows, which the plug-ins would patiently visit.
     static bool IsLongWork(const Ref& picture) {
         const Numbers size = Properties(picture, {"Valid", "Width", "Height"});
         return size[0] && std::int64_t{std::max(size[1], 20)} * size[2] > 5000;
@@ -172,8 +172,9 @@ private:
 
     // Memory blocks are not kept, since one from RawRow must not outlive its row.
     void Keep(const Ref& object) {
-        if (object && object.Existing().ClassName() == "picturekzv")
+        if (object && object.Existing().ClassName() == "picturekzv") {
             pictures_[Below(std::ssize(pictures_))] = object;
+        }
     }
 
     Ref Factory() {
@@ -195,6 +196,10 @@ private:
             Call();
         } else if (OneIn(2)) {
             SomePicture().Call("Close");
+        } else if (OneIn(2)) {
+            for (const Ref& picture : pictures_) {
+                if (picture) picture.Call("Constructor", 1, 1, format::RGB);
+            }
         } else {
             SomePicture().Set("MappingBlockSize", 0);
         }
@@ -241,8 +246,7 @@ TEST_CASE("random hostile calls") {
     const unsigned first = std::stoul(Setting("SEED", "1"));
     const unsigned rounds = std::stoul(Setting("ROUNDS", "20"));
     for (unsigned seed = first; seed < first + rounds; ++seed) {
-        // Said beforehand, since after a crash nothing can be. The last of these lines is the one that
-        // counts.
+        // Said beforehand, since after a crash nothing can be. The last such line is the one that counts.
         std::fprintf(stderr, "to replay: make random-calls SEED=%u ROUNDS=1\n", seed);
         LoadedHost loaded;
         Driver driver(loaded.host, seed);

@@ -33,8 +33,9 @@ struct PixelRow {
         if constexpr (Avx2) {
             LoadGroup<PixelBytes>(pixels, At(x));
         } else {
-            for (int i = 0; i < Count; ++i)
+            for (int i = 0; i < Count; ++i) {
                 std::memcpy(reinterpret_cast<Byte*>(&pixels) + 4 * i, At(x + i), PixelBytes);
+            }
         }
         return pixels;
     }
@@ -46,8 +47,9 @@ struct PixelRow {
         if constexpr (Avx2) {
             StoreGroup<PixelBytes>(At(x), pixels);
         } else {
-            for (int i = 0; i < Count; ++i)
+            for (int i = 0; i < Count; ++i) {
                 std::memcpy(At(x + i), reinterpret_cast<Byte*>(&pixels) + 4 * i, PixelBytes);
+            }
         }
     }
 
@@ -67,8 +69,9 @@ struct PixelRow {
 // Makes pixels `Count` at a time from `x` on, and returns where it had to stop.
 template <int Count, bool Avx2, class Formula, class Out, class... In>
 int PixelLoop(Formula formula, int x, int width, Out out, In... in) {
-    for (; x <= width - Count; x += Count)
+    for (; x <= width - Count; x += Count) {
         out.template Store<Count, Avx2>(x, formula(in.template Load<Count, Avx2>(x)...));
+    }
     return x;
 }
 
@@ -84,8 +87,8 @@ void MakeRow(Formula formula, int width, Out out, In... in) {
     PixelLoop<1, false>(formula, done, width, out, in...);
 }
 
-// Sets each pixel of the first corner's rectangle to `formula` of the pixels of the other corners'
-// rectangles.
+// Sets each pixel of the rectangle at the first corner to `formula` of the pixels at the other corners.
+// Each call settles one more picture's pixel size, until all are in `Sizes`.
 template <int... Sizes, class Formula, class... Corners>
 void ForEachPixel(Formula formula, Size size, const Corners&... corners) {
     if constexpr (sizeof...(Sizes) < sizeof...(Corners)) {

@@ -17,8 +17,9 @@ HeapBlock<char> Declare(std::string_view name, std::uint32_t value) {
     const std::string_view equals = oneDigit ? " = " : " = &h";
     char* end = std::copy(name.begin(), name.end(), text.get());
     end = std::copy(equals.begin(), equals.end(), end);
-    for (int shift = oneDigit ? 0 : 28; shift >= 0; shift -= 4)
+    for (int shift = oneDigit ? 0 : 28; shift >= 0; shift -= 4) {
         *end++ = "0123456789ABCDEF"[value >> shift & 15];
+    }
     return text;
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int side = 5;
 constexpr int reach = side / 2;
-constexpr int stripWidth = 512;
+constexpr int pieceWidth = 512;
+static_assert(pieceWidth <= StripWidth);
 
 template <class Number>
 using Matrix = std::array<Number, side * side>;
@@ -34,12 +35,9 @@ void WeighRun(Sum* __restrict sums, Neighbourhood rows, int count, Matrix<Sum> w
     }
 }
 
-// A sum is below 2^44, so it and the delta add up exactly in a double.
-Byte Scaled(double sum, double delta, double scale) { return ClampToByte((sum + delta) * scale); }
-
-template <class Sum>
-void ScaleRun(Byte* __restrict out, const Sum* sums, int count, double delta, double scale) {
-    for (int i = 0; i < count; ++i) out[i] = Scaled(static_cast<double>(sums[i]), delta, scale);
+template <class Sum, class ToByte>
+void FinishRun(Byte* __restrict out, const Sum* sums, int count, ToByte toByte) {
+    for (int i = 0; i < count; ++i) out[i] = toByte(sums[i]);
 }
 
 // A neighbour outside the picture is replaced by the pixel's own position on that axis, not by the edge.
@@ -57,14 +55,16 @@ bool Convolve(PictureKZV& source, PictureKZV& dest, const Matrix<int>& matrix, F
     Matrix<Sum> weights;
     std::transform(matrix.begin(), matrix.end(), weights.begin(),
                    [](int weight) { return static_cast<Sum>(weight); });
-    Strip<stripWidth + 2 * reach> spare[side];
-    Sum sums[stripWidth * channels];
+    Strip<pieceWidth + 2 * reach> spare[side];
+    Sum sums[pieceWidth * channels];
 
     const auto readAround = [&](int x, int y, int count, Byte* strip) -> const Byte* {
         if (x >= reach && x < source.Width - reach) return from.Read(x - reach, y, count + 2 * reach, strip);
         for (int column = 0; column < side; ++column) {
-            if (!from.ReadInto(strip + column * channels, NeighbourOf(x, column - reach, source.Width), y, 1))
+            if (!from.ReadInto(strip + column * channels, NeighbourOf(x, column - reach, source.Width), y,
+                               1)) {
                 return nullptr;
+            }
         }
         return strip;
     };
@@ -84,31 +84,46 @@ bool Convolve(PictureKZV& source, PictureKZV& dest, const Matrix<int>& matrix, F
     const int right = std::max(left, source.Width - reach);
     return ForEachRow(0, source.Height, NoYield, [&](int y) {
         const auto piece = [&](int x, int count) { return convolve(x, y, count); };
-        return ForEachPiece(0, left, 1, piece) && ForEachPiece(left, right - left, stripWidth, piece) &&
+        return ForEachPiece(0, left, 1, piece) && ForEachPiece(left, right - left, pieceWidth, piece) &&
                ForEachPiece(right, source.Width - right, 1, piece);
     });
 }
 
 // The narrower the sums, the more of them are formed at a time.
-template <PixelKind Kind>
-bool ApplyMatrixScaled(PictureKZV& source, PictureKZV& dest, const Matrix<int>& matrix, int delta,
-                       double scale) {
+template <PixelKind Kind, class ToByte>
+bool ConvolveNarrowly(PictureKZV& source, PictureKZV& dest, const Matrix<int>& matrix, ToByte toByte) {
     Int64 highest = 0, lowest = 0;
     for (const int weight : matrix) (weight > 0 ? highest : lowest) += Int64{weight} * 255;
 
     if (highest - lowest <= UINT16_MAX) {
         // Sums wrap around in 16 bits, but no two of them meet.
         WideTable table;
-        for (auto sum = static_cast<int>(lowest); sum <= highest; ++sum)
-            table.entries[static_cast<WideTable::Index>(sum)] = Scaled(sum, delta, scale);
+        for (auto sum = static_cast<int>(lowest); sum <= highest; ++sum) {
+            table.entries[static_cast<WideTable::Index>(sum)] = toByte(sum);
+        }
         return Convolve<Kind, WideTable::Index>(source, dest, matrix,
                                                 [&](auto... run) { table.LookUp(run...); });
     }
     const auto finish = [&]<class Sum>(Byte* out, const Sum* sums, int count) {
-        Vectorised<ScaleRun<Sum>>(out, sums, count, delta, scale);
+        Vectorised<FinishRun<Sum, ToByte>>(out, sums, count, toByte);
     };
     return lowest >= INT32_MIN ? Convolve<Kind, int>(source, dest, matrix, finish)
                                : Convolve<Kind, Int64>(source, dest, matrix, finish);
+}
+
+template <PixelKind Kind>
+bool ApplyMatrix(PictureKZV& source, PictureKZV& dest, const Matrix<int>& matrix, Int64 delta) {
+    return ConvolveNarrowly<Kind>(source, dest, matrix,
+                                  [delta](auto sum) { return ClampToByte(sum + delta); });
+}
+
+// A sum is below 2^44, so it and the delta add up exactly in a double.
+template <PixelKind Kind>
+bool ApplyMatrixScaled(PictureKZV& source, PictureKZV& dest, const Matrix<int>& matrix, double delta,
+                       double scale) {
+    return ConvolveNarrowly<Kind>(source, dest, matrix, [=](auto sum) {
+        return ClampToByte((static_cast<double>(sum) + delta) * scale);
+    });
 }
 
 }  // namespace
@@ -130,6 +145,7 @@ REALobject ApplyMatrixWithScale(REALobject self, REALobject dest, REALobject mat
         weights[i] = entry < 255 ? entry : 0;  // 255 and above mark an entry as unused
     }
     return IntoDestination(self, dest, [&]<PixelKind Kind>(auto&... pictures) {
+        if (scale == 1) return ApplyMatrix<Kind>(pictures..., weights, delta);
         return ApplyMatrixScaled<Kind>(pictures..., weights, delta, scale);
     });
 }

@@ -32,8 +32,7 @@ void DivideRun(Byte* __restrict out, const Sum* sums, int count, Divisor<Sum> wi
     for (int i = 0; i < count; ++i) out[i] = window.Divide(sums[i]);
 }
 
-// Calls `add(position, times)` for the window around position 0, in which the edges count for all beyond
-// them.
+// Calls `add(position, times)` for the window around position 0. An edge counts for all beyond it.
 template <class Add>
 bool ForEachInFirstWindow(int radius, int size, Add add) {
     const int last = std::min(radius, size - 1);
@@ -98,8 +97,9 @@ bool BlurWithSums(PictureKZV& source, PictureKZV& dest, int radius) {
     const auto slideDownTo = [&](Int64 y) {
         const Byte* leaving = from.Read(0, ClampToEdge(y - radius - 1, source.Height), width, spare.At(0));
         const Byte* entering = from.Read(0, ClampToEdge(y + radius, source.Height), width, halfDone.At(0));
-        if (leaving && entering)
+        if (leaving && entering) {
             Vectorised<SlideRun<Sum>>(columnSums.get(), entering, leaving, width * channels);
+        }
         return leaving && entering;
     };
 

@@ -16,14 +16,16 @@ template <class Out, class In>
 void ThreeTapRun(Out* __restrict out, const In* before, const In* centre, const In* after, int count,
                  double fraction) {
     const double norm = 1 / (fraction * 2 + 1);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         out[i] = static_cast<Out>(static_cast<int>(((before[i] + after[i]) * fraction + centre[i]) * norm));
+    }
 }
 
 template <PixelKind Kind>
 bool BoxBlurFractionalFilter(PictureKZV& source, PictureKZV& dest, double fraction) {
     constexpr int channels = ChannelCount(Kind);
-    constexpr int stripWidth = 254;
+    constexpr int pieceWidth = 254;
+    static_assert(pieceWidth <= StripWidth);
     const int width = source.Width;
     const Rows from(source, WorkLayout(source, Kind));
     const Rows to(dest, WorkLayout(source, Kind));
@@ -38,9 +40,9 @@ bool BoxBlurFractionalFilter(PictureKZV& source, PictureKZV& dest, double fracti
     };
     if (!above || !current || !below || !moveDown(0) || !moveDown(0)) return false;
 
-    alignas(32) double halfDone[(stripWidth + 2) * channels];
+    alignas(32) double halfDone[(pieceWidth + 2) * channels];
     return ForEachRow(0, source.Height, NoYield, [&](int y) {
-        return moveDown(y + 1) && ForEachPiece(0, width, stripWidth, [&](int x, int count) {
+        return moveDown(y + 1) && ForEachPiece(0, width, pieceWidth, [&](int x, int count) {
                    Vectorised<ThreeTapRun<double, Byte>>(halfDone, above.At(x - 1), current.At(x - 1),
                                                          below.At(x - 1), (count + 2) * channels, fraction);
                    return to.Write(x, y, count, [&](Byte* out) {

@@ -25,8 +25,8 @@ struct Stage {
 
 // What the three shears of one turn share.
 struct Turn {
-    Turn(PictureKZV& picture, double degrees, const FillValues& values)
-        : owner(picture), layout(LayoutOf(picture).Packed()), width(picture.Width), height(picture.Height) {
+    Turn(PictureKZV& picture, Size size, PixelKind kind, double degrees, const FillValues& values)
+        : owner(picture), layout(WorkLayout(picture, kind)), width(size.width), height(size.height) {
         const double radians = degrees * std::numbers::pi / 180;
         sine = std::sin(radians);
         cosine = std::cos(radians);
@@ -93,20 +93,21 @@ template <PixelKind Kind>
 Stage ShearHorizontalLast(const Turn& turn, const Stage& input) {
     double offset = turn.sine >= 0 ? (turn.width - 1) * turn.sine * -turn.tangent
                                    : turn.tangent * ((turn.width - 1) * -turn.sine + 1 - turn.TurnedHeight());
-    return turn.Shear(
-        input, turn.TurnedWidth(), turn.TurnedHeight(), [&](const Sheet& from, const Sheet& to) {
-            return ForEachRow(0, to.size.height, NoYield, [&](int y) {
-                return SkewRow<Kind>(from, to, y, Shift(std::exchange(offset, offset + turn.tangent)),
-                                     turn.fill);
-            });
-        });
+    return turn.Shear(input, turn.TurnedWidth(), turn.TurnedHeight(),
+                      [&](const Sheet& from, const Sheet& to) {
+                          return ForEachRow(0, to.size.height, NoYield, [&](int y) {
+                              const Shift shift(offset);
+                              offset += turn.tangent;
+                              return SkewRow<Kind>(from, to, y, shift, turn.fill);
+                          });
+                      });
 }
 
 template <PixelKind Kind>
-REALobject RotateByShears(REALobject picture, double degrees, const FillValues& fill) {
+REALobject RotateByShears(REALobject picture, Size size, double degrees, const FillValues& fill) {
     if (!ReadyForPixels(DataOf(picture))) return nullptr;
-    const Turn turn(DataOf(picture), degrees, fill);
-    Stage stage{Retain(picture), SizeOf(turn.owner)};
+    const Turn turn(DataOf(picture), size, Kind, degrees, fill);
+    Stage stage{Retain(picture), size};
     stage = ShearHorizontalFirst<Kind>(turn, stage);
     stage = ShearVertical<Kind>(turn, stage);
     return ShearHorizontalLast<Kind>(turn, stage).picture.release();
@@ -114,9 +115,9 @@ REALobject RotateByShears(REALobject picture, double degrees, const FillValues& 
 
 REALobject TurnByQuarters(REALobject self, int quarters) {
     switch (quarters) {
-        case 1: return Rotate90(self, nullptr);
+        case 1: return Rotate90slow(self, nullptr);
         case 2: return Rotate180(self, nullptr);
-        case 3: return Rotate270(self, nullptr);
+        case 3: return Rotate270slow(self, nullptr);
         default: return Retain(self).release();
     }
 }
@@ -134,9 +135,11 @@ REALobject Rotate(REALobject self, double angle, int red, int green, int blue, i
     Reference turned(TurnByQuarters(self, quarters));
     if (!turned || rest == 0) return turned.release();
 
-    const auto kind = KindOf(DataOf(turned.get()));
-    if (!kind) return nullptr;
-    return WithKind(*kind, [&]<PixelKind Kind>() {
-        return RotateByShears<Kind>(turned.get(), rest, {red, green, blue, alpha, gray});
+    // Kind and size are taken from the source, since a factory's picture may have more than was asked for.
+    const PictureKZV& source = DataOf(self);
+    const Size size = quarters % 2 == 0 ? SizeOf(source) : Size{source.Height, source.Width};
+    if (!KindOf(source)) return nullptr;
+    return WithKind(*KindOf(source), [&]<PixelKind Kind>() {
+        return RotateByShears<Kind>(turned.get(), size, rest, {red, green, blue, alpha, gray});
     });
 }

@@ -10,8 +10,8 @@ namespace {
 constexpr int tileWidth = 64;
 constexpr int tileHeight = 128;
 
-// Goes tile by tile, so that both pictures stay within the cache and within their mapped windows. The tiles
-// are taken in the order of the destination's rows, since a window that has to move upwards moves often.
+// Goes tile by tile, so that what is read and written stays in the cache. Each band of source rows sweeps the
+// destination from top to bottom, which is the direction in which a mapped window moves least often.
 template <PixelKind Kind>
 bool TurnQuarter(PictureKZV& source, PictureKZV& dest, bool clockwise) {
     const Rows from(source, WorkLayout(source, Kind));

@@ -26,15 +26,15 @@ bool ScaleFast(PictureKZV& dest, PictureKZV& source, Size size) {
     const Layout layout = LayoutOf(source).As(Mapping.source);
     const Rows from(source, layout);
     const Rows to(dest, layout);
-    // Strips are wide here, so that for most pictures the columns are worked out only once.
-    constexpr int stripWidth = 4096;
-    Strip<stripWidth> picked;
-    int columns[stripWidth];
+    // Wider than a strip, so that for most pictures the columns are worked out only once.
+    constexpr int pieceWidth = 4096;
+    Strip<pieceWidth> picked;
+    int columns[pieceWidth];
     return ForEachRow(0, size.height, &dest, [&](int y) {
-        return ForEachPiece(0, size.width, stripWidth, [&](int x, int count) {
+        return ForEachPiece(0, size.width, pieceWidth, [&](int x, int count) {
             const Byte* row = from.Stored(0, static_cast<int>(y * yStep));
             if (!row) return false;
-            if (y == 0 || size.width > stripWidth) Vectorised<NearestColumns>(columns, x, count, xStep);
+            if (y == 0 || size.width > pieceWidth) Vectorised<NearestColumns>(columns, x, count, xStep);
             WithPixelSize(layout.pixelSize,
                           [&]<int PixelSize>() { PickPixels<PixelSize>(picked.bytes, row, columns, count); });
             return to.WriteFrom(picked.bytes, x, y, count);

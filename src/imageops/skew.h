@@ -34,8 +34,9 @@ inline int ShareOf(int value, double share) { return static_cast<int>(value * sh
 // The pixel just beyond the source is rounded in a way of its own.
 template <int Channels>
 void MakeTrailingPixel(Byte* out, const Byte* last, const Fill& fill, double share) {
-    for (int i = 0; i < Channels; ++i)
+    for (int i = 0; i < Channels; ++i) {
         out[i] = static_cast<Byte>(fill[i] - fill[i] * share + ShareOf(last[i], share));
+    }
 }
 
 template <int Channels>
@@ -50,8 +51,9 @@ template <int Channels>
 void SkewRowRun(Byte* __restrict out, const Byte* in, int count, double share) {
     Byte shares[(StripWidth + 1) * Channels];
     for (int i = 0; i < (count + 1) * Channels; ++i) shares[i] = static_cast<Byte>(ShareOf(in[i], share));
-    for (int i = 0; i < count * Channels; ++i)
+    for (int i = 0; i < count * Channels; ++i) {
         out[i] = static_cast<Byte>(in[i + Channels] - shares[i + Channels] + shares[i]);
+    }
 }
 
 template <PixelKind Kind>
@@ -73,8 +75,9 @@ bool SkewRow(const Sheet& from, const Sheet& to, int y, Shift shift, const Fill&
         return to.rows.Write(x, y, count, [&](Byte* out) {
             Vectorised<SkewRowRun<channels>>(out, in.bytes, count, shift.share);
             const int last = (end - 1) * channels;
-            if (trailing >= 1 && trailing <= count)
+            if (trailing >= 1 && trailing <= count) {
                 MakeTrailingPixel<channels>(out + last, in.bytes + last, fill, shift.share);
+            }
         });
     });
 }
@@ -83,6 +86,7 @@ bool SkewRow(const Sheet& from, const Sheet& to, int y, Shift shift, const Fill&
 // most 0.71 against each other, so one row of a band needs no more source rows than the ring holds.
 inline constexpr int BandWidth = 88;
 inline constexpr int RingHeight = 64;
+static_assert((BandWidth - 1) * 0.71 + 2 <= RingHeight);
 
 // `carried` holds what the pixels above have passed on, and takes what these pass on.
 inline void SkewColumnRun(Byte* __restrict out, Byte* __restrict carried, const Byte* in,
@@ -94,7 +98,8 @@ inline void SkewColumnRun(Byte* __restrict out, Byte* __restrict carried, const 
     }
 }
 
-// Skews the band of columns that begins at `left`, each by its own shift.
+// Skews the band of columns that begins at `left`, each by its own shift. For each destination row one more
+// source row enters a ring, from which every column picks the pixel that its shift brings to that row.
 template <PixelKind Kind>
 bool SkewColumn(const Sheet& from, const Sheet& to, int left, std::span<const Shift> shifts,
                 const Fill& fill) {
@@ -128,8 +133,9 @@ bool SkewColumn(const Sheet& from, const Sheet& to, int left, std::span<const Sh
             return false;
         }
 
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             std::memcpy(picked.bytes + i * channels, inRing(slot - lag[i], i), channels);
+        }
         Vectorised<SkewColumnRun>(out.bytes, carried.bytes, picked.bytes, shares, count * channels);
 
         const Int64 beyond = newest - from.size.height;

@@ -1,5 +1,6 @@
 #include "imageops/stamp.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "imageops/box_blur.h"
@@ -15,8 +16,7 @@ struct SoftStep {
         if (value < low) return 0;
         if (value >= high) return 1;
         const double t = (value - low) / (high - low);
-        // Enormous arguments can put both ends at infinity, which leaves every value in the middle.
-        return std::isnan(t) ? 0.5 : t * t * (3 - t * 2);
+        return t * t * (3 - t * 2);
     }
 
     double low, high;
@@ -47,6 +47,8 @@ REALobject StampFilter(REALobject self, REALobject dest, double radius, double t
     constexpr int passes = 3;
     if (!std::isfinite(threshold) || !std::isfinite(softness)) return nullptr;
     const Reference blurred(RepeatedBoxBlurFilter(self, dest, radius / passes, passes));
-    const SoftStep step{(threshold - softness * 0.5) * 255, (threshold + softness * 0.5) * 255};
+    // Limited so that the distance between the two ends stays finite.
+    const auto onByteScale = [](double share) { return std::clamp(share * 255, -DBL_MAX / 2, DBL_MAX / 2); };
+    const SoftStep step{onByteScale(threshold - softness * 0.5), onByteScale(threshold + softness * 0.5)};
     return blurred ? ApplyStamp(blurred.get(), step, black, white) : nullptr;
 }

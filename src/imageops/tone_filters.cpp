@@ -77,8 +77,9 @@ double GrayGamma(double red, double green, double blue) {
 REALobject ApplyGammas(REALobject self, REALobject dest, PerChannel<double> gammas, Departures departures,
                        bool mixesForGray = false) {
     const PictureKZV& picture = DataOf(self);
-    if (KindOf(picture) && !(IsGamma(gammas.red) && IsGamma(gammas.green) && IsGamma(gammas.blue)))
+    if (KindOf(picture) && !(IsGamma(gammas.red) && IsGamma(gammas.green) && IsGamma(gammas.blue))) {
         return nullptr;
+    }
     if (picture.HasAlpha && !departures.leavesAlpha && !IsGamma(gammas.alpha)) return nullptr;
     if (picture.IsGray && mixesForGray) gammas.green = GrayGamma(gammas.red, gammas.green, gammas.blue);
 

@@ -33,8 +33,9 @@ using ToneTables = std::array<ToneTable, MaxChannels>;
 template <class Value, class MakeTable>
 ToneTables TablesFor(PixelKind kind, const PerChannel<Value>& values, MakeTable makeTable) {
     ToneTables tables{};
-    for (int channel = 0; channel < ChannelCount(kind); ++channel)
+    for (int channel = 0; channel < ChannelCount(kind); ++channel) {
         tables[channel] = makeTable(values.Of(kind, channel));
+    }
     return tables;
 }
 

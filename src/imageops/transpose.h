@@ -27,11 +27,13 @@ AVX2_ONLY int TransposeBlocks(Byte* out, int outStride, const Byte* const* rows,
     int done = 0;
     for (; done + LaneCount <= rowCount; done += LaneCount) {
         __m256i block[LaneCount];
-        for (int i = 0; i < LaneCount; ++i)
+        for (int i = 0; i < LaneCount; ++i) {
             block[i] = LoadLanes<PixelSize>(rows[done + i] + column * PixelSize);
+        }
         TransposeLanes(block);
-        for (int i = 0; i < LaneCount; ++i)
+        for (int i = 0; i < LaneCount; ++i) {
             StoreLanes<PixelSize>(out + i * outStride + done * PixelSize, block[i]);
+        }
     }
     return done;
 }

@@ -11,7 +11,7 @@
 namespace {
 
 // A factor of 256 already drives the least difference out of range, so limiting it changes no byte.
-constexpr double largestFactor = 1024;
+constexpr double largestFactor = 256;
 
 void FillTable(Byte* entries, double factor, int threshold) {
     for (int pair = 0; pair <= UINT16_MAX; ++pair) {
@@ -25,6 +25,13 @@ void PairRun(WideTable::Index* __restrict pairs, const Byte* own, const Byte* or
     for (int i = 0; i < count; ++i) pairs[i] = static_cast<WideTable::Index>(own[i] << 8 | original[i]);
 }
 
+// An original that lies a little to the left within the same rows must be read as it has just been changed.
+int PieceWidth(const PictureKZV& picture, const PictureKZV& original) {
+    const int lead = FirstColumn(picture) - FirstColumn(original);
+    const bool sameRows = ShareStorage(picture, original) && picture.RowOffset == original.RowOffset;
+    return sameRows && lead > 0 ? std::min(lead, StripWidth) : StripWidth;
+}
+
 template <PixelKind Kind>
 bool UnsharpFilter(PictureKZV& picture, PictureKZV& original, double amount, int threshold) {
     WideTable table;
@@ -36,11 +43,14 @@ bool UnsharpFilter(PictureKZV& picture, PictureKZV& original, double amount, int
     const Rows originalRows(original, layout);
     Strip<> spare;
     WideTable::Index pairs[StripWidth * ChannelCount(Kind)];
-    return ForEachStrip(AreaOf(picture), NoYield, [&](int x, int y, int count) {
-        const Byte* originals = originalRows.Read(x, y, count, spare.bytes);
-        return originals && rows.Update(x, y, count, [&](Byte* pixels) {
-            Vectorised<PairRun>(pairs, pixels, originals, count * ChannelCount(Kind));
-            table.LookUp(pixels, pairs, count * ChannelCount(Kind));
+    const int pieceWidth = PieceWidth(picture, original);
+    return ForEachRow(0, picture.Height, NoYield, [&](int y) {
+        return ForEachPiece(0, picture.Width, pieceWidth, [&](int x, int count) {
+            const Byte* originals = originalRows.Read(x, y, count, spare.bytes);
+            return originals && rows.Update(x, y, count, [&](Byte* pixels) {
+                Vectorised<PairRun>(pairs, pixels, originals, count * ChannelCount(Kind));
+                table.LookUp(pixels, pairs, count * ChannelCount(Kind));
+            });
         });
     });
 }

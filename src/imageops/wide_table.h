@@ -4,8 +4,7 @@
 
 #include "host/types.h"
 
-// The results of a formula in doubles for every 16-bit input. Looking them up is faster than working them
-// out.
+// The results of a formula in doubles for every 16-bit input: looking up is faster than working out.
 struct WideTable {
     using Index = std::uint16_t;
 

@@ -20,7 +20,7 @@ void CopyPixels(PictureKZV& dest, PictureKZV& source, const TwoSidedRect& rect) 
     const Layout layout = LayoutOf(source).As(Mapping.source);
     const Rows from(source, layout);
     const Rows to(dest, layout);
-    const bool shareMapping = dest.IsMapping && dest.MappingHandle == source.MappingHandle;
+    const bool shareMapping = dest.IsMapping && ShareStorage(dest, source);
     const bool movesRight = FirstColumn(dest) + rect.x > FirstColumn(source) + rect.sourceX;
 
     ForEachRow(0, rect.height, &dest, [&](int row) {

@@ -12,8 +12,7 @@ template <auto Kernel, class... Arguments>
 }
 
 // Calls a kernel in plain C++, which the compiler has vectorised once for SSE2 and once for AVX2.
-// Arguments travel by value: the compiler must assume that a byte store changes whatever lies behind a
-// pointer.
+// Arguments travel by value, since a byte store might change whatever lies behind a pointer.
 template <auto Kernel, class... Arguments>
 auto Vectorised(Arguments... arguments) {
     return HasAvx2() ? CompiledForAvx2<Kernel>(arguments...) : Kernel(arguments...);

@@ -9,8 +9,7 @@ EventDefinition NewPictureKZVEvent{
 
 namespace {
 
-// Holds a reference, but is no Reference: the host may be gone by the time the library's statics are
-// destroyed.
+// Holds a reference, but is no Reference: the host may be gone when statics are destroyed.
 REALobject DefaultFactory = nullptr;
 
 Reference IfValid(Reference picture) {

@@ -6,8 +6,7 @@
 
 extern EventDefinition NewPictureKZVEvent;
 
-// A Valid picture, or nil. A factory is the user's code: its answer need not have the size or format asked
-// for.
+// A Valid picture, or nil. A factory is the user's code, and may ignore the size and format asked for.
 Reference CreatePictureWithFactory(const PictureKZV* owner, int width, int height, int format);
 
 // An object whose record is still all zero, or nil.

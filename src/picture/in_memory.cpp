@@ -28,8 +28,10 @@ void ConstructOverMemoryBlock(REALobject self, REALobject block, int width, int 
 
 void ConstructOverHostPicture(REALobject self, REALobject hostPicture, HostBoolean useAlpha) {
     PictureBits bitmap;
-    if (!hostPicture || !REALLockPictureDescription(hostPicture, &bitmap.Description, DescriptionTypeBitmap))
+    if (!hostPicture ||
+        !REALLockPictureDescription(hostPicture, &bitmap.Description, DescriptionTypeBitmap)) {
         return;
+    }
     unlockPictureDescription(hostPicture);
 
     const bool hasFourthByte = ReadBitmap(bitmap, 32);

@@ -82,6 +82,11 @@ Layout LayoutOf(const PictureKZV& picture);
 // The storage column of the picture's pixel 0.
 int FirstColumn(const PictureKZV& picture);
 
+// Whether one is a view of the other, or both are views of a third.
+inline bool ShareStorage(const PictureKZV& one, const PictureKZV& other) {
+    return one.IsMapping ? one.MappingHandle == other.MappingHandle : one.PixelBase == other.PixelBase;
+}
+
 // Opens every pixel operation, and gives the host a turn if one is due.
 bool ReadyForPixels(PictureKZV& picture);
 

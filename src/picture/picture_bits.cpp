@@ -24,8 +24,9 @@ bool ReadBitmap(PictureBits& bits, int depth) {
 }
 
 bool LockPictureBitsOfDepth(PictureBits& bits, REALobject picture, int depth) {
-    if (!picture || !REALLockPictureDescription(picture, &bits.Description, DescriptionTypeBitmap))
+    if (!picture || !REALLockPictureDescription(picture, &bits.Description, DescriptionTypeBitmap)) {
         return false;
+    }
     if (!ReadBitmap(bits, depth)) {
         unlockPictureDescription(picture);
         return false;

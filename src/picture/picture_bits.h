@@ -27,8 +27,7 @@ struct PictureBits {
     PictureDescription Description;
 };
 
-// Fills in the geometry from `bits.Description`, if that names a bitmap of this depth whose pixels can be
-// reached.
+// Fills in the geometry from `bits.Description`, if that names a bitmap of this depth with pixels.
 bool ReadBitmap(PictureBits& bits, int depth);
 
 // Every lock takes a record that holds nothing, and leaves it so when it answers false.

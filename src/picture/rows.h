@@ -15,8 +15,8 @@ inline Byte* RowAt(PictureKZV& picture, int y) {
     return picture.RowAccessor ? picture.RowAccessor(picture, y) : nullptr;
 }
 
-// Runs `step(y)` for each row until one answers false. After each, the host may get a turn on behalf of
-// `yielder`.
+// Runs `step(y)` for each row until one answers false. After each row the host may get a turn, by the
+// YieldTicks of `yielder`.
 template <class Step>
 bool ForEachRow(int top, int count, PictureKZV* yielder, Step step) {
     for (int i = 0; i < count; ++i) {

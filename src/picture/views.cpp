@@ -85,8 +85,9 @@ REALobject ClipImage(REALobject self, int x, int y, int width, int height) {
 
     const Int64 shift = Int64{rect.x} * source.PixelSize;
     for (const Channel channel : allChannels) {
-        if (source.*channel.present)
+        if (source.*channel.present) {
             ShowChannel(DataOf(view.get()), channel, Shifted(source.*channel.offset, shift));
+        }
     }
     return view.release();
 }
@@ -103,8 +104,9 @@ REALobject RGBChannels(REALobject self) {
     const int format = source.ImageFormat < ImageFormatBGR ? ImageFormatRGB : ImageFormatBGR;
     Reference view = NewView(self, SizeOf(source), 0, format);
     if (!view) return nullptr;
-    for (const Channel channel : {red, green, blue})
+    for (const Channel channel : {red, green, blue}) {
         ShowChannel(DataOf(view.get()), channel, source.*channel.offset);
+    }
     return view.release();
 }
 

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int stripWidth = 256;
+constexpr int pieceWidth = 256;
+static_assert(pieceWidth <= StripWidth);
 
 // Taps are added four at a time, so that a sum travels to memory and back less often. A group that is not
 // full is made up with weights of 0.
@@ -49,8 +50,8 @@ void AddLastTaps(Byte* out, Sums* sums, TapGroup group, double totalWeight, int 
 
 bool ScaleColumnsOfKind(PixelKind kind, Contributions table, PictureKZV& dest, PictureKZV& work, int width) {
     const Rows rows(dest, LayoutOfFields(kind));
-    Sums sums[stripWidth] = {};
-    alignas(32) Byte spare[TapGroup::Size][stripWidth * sizeof(ScalingPixel)] = {};
+    Sums sums[pieceWidth] = {};
+    alignas(32) Byte spare[TapGroup::Size][pieceWidth * sizeof(ScalingPixel)] = {};
 
     const auto scaleStrip = [&](const Contribution& entry, int x, int y, int count) {
         TapGroup group{{spare[0], spare[0], spare[0], spare[0]}, {}};
@@ -62,8 +63,9 @@ bool ScaleColumnsOfKind(PixelKind kind, Contributions table, PictureKZV& dest, P
             }
             const Byte* cells = CellAt(work, x, entry.Taps[tap].SourceIndex);
             if (!cells) return false;
-            if (work.IsMapping)
+            if (work.IsMapping) {
                 cells = static_cast<Byte*>(std::memcpy(spare[slot], cells, count * sizeof(ScalingPixel)));
+            }
             group.cells[slot] = cells;
             group.weights[slot] = entry.Taps[tap].Weight;
         }
@@ -73,7 +75,7 @@ bool ScaleColumnsOfKind(PixelKind kind, Contributions table, PictureKZV& dest, P
     };
 
     return ForEachRow(0, static_cast<int>(table.size()), &dest, [&](int y) {
-        return ForEachPiece(0, width, stripWidth,
+        return ForEachPiece(0, width, pieceWidth,
                             [&](int x, int count) { return scaleStrip(table[y], x, y, count); });
     });
 }

@@ -61,8 +61,9 @@ void SumColumns(RowBatch<RowCount>* batch, Contributions table) {
         for (; tap < entry.TapCount; ++tap) {
             const int index = entry.Taps[tap].SourceIndex - first;
             if (index < 0 || index >= count) break;
-            for (int row = 0; row < RowCount; ++row)
+            for (int row = 0; row < RowCount; ++row) {
                 AddShare<MakesGray>(sums[row], batch->samples[row][index] * entry.Taps[tap].Weight);
+            }
         }
         if (tap < entry.TapCount) break;
         for (int row = 0; row < RowCount; ++row) {
@@ -78,8 +79,8 @@ void SumColumns(RowBatch<RowCount>* batch, Contributions table) {
     batch->column += done;
 }
 
-// A window begins with the column's first tap if it can hold them all, since the next column needs most
-// again.
+// If it can hold all the taps of the column, a window begins with the first of them: the next column will
+// need most of the same samples.
 inline int NextWindowStart(const Contribution& entry, int tap) {
     if (entry.TapCount == 0) return 0;
     const int first = entry.Taps[0].SourceIndex;
@@ -94,9 +95,10 @@ bool ScaleBatch(Contributions table, const Rows& source, int sourceWidth, Pictur
 
     const auto widenRow = [&](int row) {
         const Byte* pixels = source.Read(batch.first, top + row, batch.count, spare.bytes);
-        if (pixels)
+        if (pixels) {
             Vectorised<WidenSamples<MakesGray>>(reinterpret_cast<double*>(batch.samples[row]), pixels,
                                                 batch.count);
+        }
         return pixels != nullptr;
     };
 
@@ -129,8 +131,9 @@ bool ScaleRows(PictureKZV& yielder, Contributions table, PictureKZV& source, Pic
     const bool inBatches =
         yielder.YieldTicks <= 0 && std::min(source.RowsPerView, work.RowsPerView) >= 2 * batchHeight;
     return ForEachPiece(0, source.Height, inBatches ? batchHeight : 1, [&](int top, int count) {
-        if (count == batchHeight)
+        if (count == batchHeight) {
             return ScaleBatch<makesGray, batchHeight>(table, rows, source.Width, work, top);
+        }
         return ForEachRow(top, count, &yielder, [&](int y) {
             return ScaleBatch<makesGray, 1>(table, rows, source.Width, work, y);
         });

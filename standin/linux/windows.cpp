@@ -92,8 +92,9 @@ HANDLE CreateMapping(HANDLE file, SECURITY_ATTRIBUTES*, DWORD, DWORD high, DWORD
         file == INVALID_HANDLE_VALUE ? memfd_create("page file", 0) : dup(HandleOf(file).descriptor);
     auto* mapping = new Handle{descriptor, Joined(high, low)};
     mappedFiles[mapping] = StatusOf(mapping).st_ino;
-    if (mapping->position > 0 && (mapping->position <= StatusOf(mapping).st_size || Resize(mapping)))
+    if (mapping->position > 0 && (mapping->position <= StatusOf(mapping).st_size || Resize(mapping))) {
         return mapping;
+    }
     Close(mapping);
     return nullptr;
 }

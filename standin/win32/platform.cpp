@@ -63,8 +63,7 @@ std::intptr_t Library::Export(const char* name) const {
     return reinterpret_cast<std::intptr_t>(GetProcAddress(static_cast<HMODULE>(handle_), name));
 }
 
-// A Windows caller aligns its stack to 4 bytes and no more, so successive calls come from every such
-// alignment.
+// A Windows caller aligns its stack to 4 bytes only, so each call comes from the next such alignment.
 std::uint64_t CallFunction(std::intptr_t function, const std::vector<MachineArgument>& arguments) {
     std::array<char, 64> stack{};
     std::size_t used = 0;

@@ -147,8 +147,9 @@ PLUGIN_TEST("Veltra never clips: a refusal writes nothing") {
     };
     const Numbers rects[] = {{-1, 0, 2, 2}, {0, -1, 2, 2}, {0, 0, 0, 2},       {0, 0, 2, -1},
                              {1, 0, 4, 3},  {0, 1, 4, 3},  {1, 1, INT_MAX, 1}, {INT_MAX, 0, INT_MAX, 1}};
-    for (const Numbers& rect : rects)
+    for (const Numbers& rect : rects) {
         CHECK_FALSE(anyBlends(result, input, input, rect[0], rect[1], rect[2], rect[3]));
+    }
     for (const Ref& wrong : {nil, NoisyHostPicture(5, 3), NoisyHostPicture(4, 2)}) {
         CHECK_FALSE(anyBlends(result, wrong, input, 0, 0, 1, 1));
         CHECK_FALSE(anyBlends(result, input, wrong, 0, 0, 1, 1));

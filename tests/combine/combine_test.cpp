@@ -23,8 +23,9 @@ struct Call {
         const auto given = [&](std::size_t i) { return i < colours.size() && colours[i] >= 0; };
         const bool pre = preMultiplied.value_or(false);
         if (mask) return Combined(pre, ChannelAt(image, x, y, c), dest, ChannelAt(mask, x, y, c));
-        if (given(1))
+        if (given(1)) {
             return Combined(pre, ChannelAt(image, x, y, c), dest, useColours ? colours[1] >> 8 * c & 255 : 0);
+        }
         if (given(0)) return Combined(pre, colours[0] >> 8 * c & 255, dest, LevelAt(image, x, y));
         return ChannelAt(image, x, y, c);
     }

@@ -117,7 +117,8 @@ PLUGIN_TEST("arguments that make no sense are refused, and nothing is written") 
                                    {"Rotate", {bad, 0, 0, 0, 0, 0}}});
         CHECK_FALSE(to.Call("UnsharpFilter", source, bad, 0).Boolean());
     }
-    for (const auto& call : calls)
+    for (const auto& call : calls) {
         CHECK_MESSAGE(!Succeeded(CallMethod(source, call.first, call.second, Access::Read)), call.first);
+    }
     dest.CheckUntouched();
 }

@@ -48,8 +48,9 @@ Image Rotated(const Image& in, double degrees) {
 
 PLUGIN_TEST("whole turns give the picture itself, and right angles the plain turns") {
     const Ref picture = Canvas(3, 2, format::GA).picture;
-    for (const double angle : {0.0, 360.0, -720.0, 360 * 0x1p900})
+    for (const double angle : {0.0, 360.0, -720.0, 360 * 0x1p900}) {
         CHECK(Rotate(picture, angle).Object() == picture);
+    }
     CHECK_EQ(ValuesOf(Rotate(picture, 450)), ValuesOf(picture.Call("Rotate90")));
     CHECK_EQ(ValuesOf(Rotate(picture, 180)), ValuesOf(picture.Call("Rotate180", nil)));
     CHECK_EQ(ValuesOf(Rotate(picture, -90)), ValuesOf(picture.Call("Rotate270")));
@@ -94,8 +95,9 @@ PLUGIN_TEST("Rotate equals the plain shears in every layout and storage, alpha i
     });
 
     const Canvas wide(200, 90, format::BGRA);
-    for (const double angle : {45.0, 315.001})
+    for (const double angle : {45.0, 315.001}) {
         CHECK(ValuesOf(Rotate(wide.picture, angle)) == Rotated(wide.image, angle).values);
+    }
     for (const auto& [angle, turnFirst, rest] : {std::tuple{46.0, "Rotate90", -44.0},
                                                  {135, "Rotate90", 45},
                                                  {225, "Rotate180", 45},
@@ -119,4 +121,14 @@ PLUGIN_TEST("a factory may give Rotate larger pictures of any storage, but not s
         CHECK_EQ(Succeeded(Rotate(source.picture, 25)), tooSmall == 3);
         made.back().CheckHolds(tooSmall == 3 ? Rotated(source.image, 25) : Image{});
     }
+}
+
+PLUGIN_TEST("what a factory adds to the picture of the right-angle turn is not sheared with it") {
+    Numbers asked;
+    const Ref source = Canvas(20, 12, format::RGB).picture;
+    const Image expected = ImageOf(Rotate(source, 100).Object());
+    source.Set("Factory", LoggingFactory(asked, [](int width, int height, int) {
+                   return NewPicture(width + 2, height + 2, format::BGRA);
+               }));
+    CHECK(ImageOf(Rotate(source, 100).Object()).WithoutAlpha().values == expected.values);
 }

@@ -32,10 +32,12 @@ PLUGIN_TEST("mirrors and the half turn in place") {
 
 PLUGIN_TEST("right-angle turns into a destination") {
     const Ref picture = GrayPicture(3, 2, {1, 2, 3, 4, 5, 6});
-    for (const char* method : {"Rotate90", "Rotate90slow"})
+    for (const char* method : {"Rotate90", "Rotate90slow"}) {
         CHECK_EQ(ValuesOf(picture.Call(method)), Numbers{3, 6, 2, 5, 1, 4});
-    for (const char* method : {"Rotate270", "Rotate270slow"})
+    }
+    for (const char* method : {"Rotate270", "Rotate270slow"}) {
         CHECK_EQ(ValuesOf(picture.Call(method)), Numbers{4, 1, 5, 2, 6, 3});
+    }
 
     CheckFilter([](const Ref& source, const Ref& dest) { return source.Call("Rotate90", dest); }, TurnedLeft);
     CheckFilter([](const Ref& source, const Ref& dest) { return source.Call("Rotate180", dest); },

@@ -1,5 +1,4 @@
-// The filters that look at a pixel's neighbours. Each is held against its formula, worked one pixel at a
-// time.
+// The filters that look at a pixel's neighbours. Each is held against its plain formula.
 
 #include <algorithm>
 #include <cstdlib>
@@ -153,8 +152,9 @@ PLUGIN_TEST("DiffuseFilter draws twice for each pixel, column first") {
         };
     };
     CheckFilter(diffusing(2), diffused(2));
-    for (const int level : {0, -3, 16383, 20000, INT_MAX, INT_MIN})
+    for (const int level : {0, -3, 16383, 20000, INT_MAX, INT_MIN}) {
         CheckOnce(diffusing(level), diffused(level));
+    }
     CHECK_EQ(ValuesOf(GrayPicture(2, 3, {1, 2, 3, 4, 5, 6}).Call("DiffuseFilter", nil, -1)),
              Numbers{4, 4, 6, 6, 6, 6});
 }
@@ -163,8 +163,9 @@ PLUGIN_TEST("EngraveFilter") {
     CHECK_EQ(ValuesOf(GrayPicture(5, 1, {200, 100, 255, 0, 255}).Call("EngraveFilter", nil, 1)),
              Numbers{228, 0, 255, 0, 128});
     CheckFilter(Calling("EngraveFilter", 1), Engraved(1));
-    for (const int level : {0, -1, 6, -1030, 1500, INT_MAX, INT_MIN})
+    for (const int level : {0, -1, 6, -1030, 1500, INT_MAX, INT_MIN}) {
         CheckOnce(Calling("EngraveFilter", level), Engraved(level), 2100, 3);
+    }
 }
 
 PLUGIN_TEST("NeonFilter") {
@@ -199,8 +200,9 @@ PLUGIN_TEST("BoxBlurFilter") {
 
     CheckFilter(Calling("BoxBlurFilter", 3.9), BoxBlurred(3));
     CheckOnce(Calling("BoxBlurFilter", -0.9), BoxBlurred(0));
-    for (const int radius : {1, 40, 41, 127, 128, 2047, 2048}) {
+    for (const int radius : {1, 40, 41, 127, 128, 129, 2048}) {
         CAPTURE(radius);
+        CHECK_EQ(ValuesOf(GrayPicture(1, 1, {255}).Call("BoxBlurFilter", nil, radius * 1.0)), Numbers{255});
         CheckOnce(Calling("BoxBlurFilter", radius * 1.0), BoxBlurred(radius), 41, 4);
         const Image ramp = Image::Of(256, 1, 1, [](int x, int, int) { return x; });
         CHECK(ValuesOf(PictureOf(ramp, format::G).Call("BoxBlurFilter", nil, radius * 1.0)) ==

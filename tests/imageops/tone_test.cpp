@@ -104,12 +104,14 @@ PLUGIN_TEST("dither picks between the two levels around each value") {
 
     const Image ramps = Image::Of(256, 6, 1, [](int x, int, int) { return x; });
     const Ref picture = PictureOf(ramps, format::G);
-    for (int levels = 2; levels <= 256; ++levels)
+    for (int levels = 2; levels <= 256; ++levels) {
         CHECK(ValuesOf(picture.Call("DitherFilter", nil, 5, levels)) == model(levels)(ramps).values);
+    }
 
     const Canvas dest(256, 6, format::G);
-    for (const int unknown : {0, 11})
+    for (const int unknown : {0, 11}) {
         CHECK(picture.Call("DitherFilter", dest.picture, unknown, 4).Object() == dest.picture);
+    }
     dest.CheckUntouched();
 }
 
@@ -216,6 +218,14 @@ PLUGIN_TEST("UnsharpFilter works in every layout and storage, on two pictures of
          {nil, NewPicture(2, 2, format::BGR), NewPicture(3, 2, format::RGB), NewPicture(2, 1, format::RGB)}) {
         CHECK_FALSE(picture.Call("UnsharpFilter", other, 1.0, 0).Boolean());
     }
+
+    // Overlapping views go pixel by pixel: each takes its left neighbour's new value.
+    const Ref row = GrayPicture(4, 1, {1, 2, 3, 4});
+    row.Call("ClipImage", 1, 0, 3, 1)
+        .Object()
+        .Call("UnsharpFilter", row.Call("ClipImage", 0, 0, 3, 1), -0.25, 0);
+    CHECK_EQ(ValuesOf(row), Numbers{1, 1, 1, 1});
+
     const Ref work = NewPicture(2, 2, format::Scaling);
     CHECK(work.Call("UnsharpFilter", work, 1.0, 0).Boolean());
 }

@@ -119,8 +119,9 @@ PLUGIN_TEST("no operation touches a pixel through a view of width 0") {
     for (const Operation& operation : Operations()) {
         INFO(std::string(operation.method));
         const Canvas canvas(width, height, format::RGBA, Storage::Block);
-        for (const int x : {width, INT_MAX})
+        for (const int x : {width, INT_MAX}) {
             Run(operation, canvas.picture.Call("ClipImage", x, 0, 1, height).Object());
+        }
         canvas.CheckUntouched();
     }
 }

@@ -45,8 +45,9 @@ PLUGIN_TEST("clipping keeps each destination pixel paired with its source pixel"
     }
 
     const Canvas dest(3, 3, format::G);
-    for (const Ref& source : {nil, NewPicture(3, 3, format::Scaling), NewPicture(3, 3, 0)})
+    for (const Ref& source : {nil, NewPicture(3, 3, format::Scaling), NewPicture(3, 3, 0)}) {
         dest.picture.Call("CopyPixels", source);
+    }
     dest.picture.Call("CopyPixels", GrayPicture(2, 1, {8, 9}), 1, 2, 1, 1);
     dest.CheckHolds({1, 1, 1, {8}}, 1, 2);
 }

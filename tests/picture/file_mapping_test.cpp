@@ -89,7 +89,8 @@ PLUGIN_TEST("a picture of 5 GiB is written and read with only its window mapped"
 
     const Numbers touched{0, 1, rowAt4GiB - 1, rowAt4GiB, rowAt4GiB + 1, rows - 1};
     for (const int y : touched) picture.Call("FillRect", 1, y, 1, 1, 1 + y % 251);
-    for (const int y : touched)
+    for (const int y : touched) {
         CHECK_EQ(ValuesOf(picture.Call("ClipImage", 0, y, 3, 1)), Numbers{0, 1 + y % 251, 0});
+    }
     CHECK_EQ(ledger.largestWindow, 5 * granule);
 }

@@ -98,8 +98,9 @@ PLUGIN_TEST("Scale: worked figures") {
 
     const Ref colours =
         PictureOf({5, 1, 3, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 128, 128, 128}}, format::BGR);
-    for (const int mode : {Box, Triangle, Poly3})
+    for (const int mode : {Box, Triangle, Poly3}) {
         CHECK_EQ(ScaledValues(colours, mode, 5, 1), Numbers{76, 150, 28, 255, 128});
+    }
 }
 
 PLUGIN_TEST("a flat picture stays flat") {
@@ -165,6 +166,15 @@ PLUGIN_TEST("a given work picture, even an unaligned one, is left with the first
     CHECK_EQ(Bytes(bytes.end() - 16, bytes.end()), Bytes(16, 0xEE));
 }
 
+PLUGIN_TEST("a destination that is constructed while the factory runs is not written beyond its end") {
+    Numbers asked;
+    const Ref dest = NewPicture(100, 100, 0), source = NewPicture(5, 5, format::RGB);
+    source.Set("Factory", LoggingFactory(asked, [&](int, int, int) {
+                   return dest.Call("Constructor", 1, 1, format::RGB), nil;
+               }));
+    CHECK_FALSE(dest.Call("Scale", source, nil, Box, 100, 100).Boolean());
+}
+
 PLUGIN_TEST("a refused Scale leaves the destination as it was") {
     const Canvas dest(4, 4, format::RGB);
     const Ref source = NewPicture(6, 5, format::RGB);
@@ -180,8 +190,9 @@ PLUGIN_TEST("a refused Scale leaves the destination as it was") {
     CHECK_FALSE(scales(source, nil, Box, 0));
     CHECK_EQ(asked, Numbers{4, 5, format::Scaling, 3, 5, format::Scaling});
 
-    for (const Ref& from : {nil, NewPicture(6, 5, format::Scaling), NewPicture(6, 0, format::RGB)})
+    for (const Ref& from : {nil, NewPicture(6, 5, format::Scaling), NewPicture(6, 0, format::RGB)}) {
         CHECK_FALSE(scales(from, nil, Box, 4));
+    }
     for (const Ref& work : {NewPicture(3, 5, format::Scaling), NewPicture(4, 4, format::Scaling),
                             NewPicture(99, 5, format::RGBA)}) {
         CHECK_FALSE(scales(source, work, Box, 4));

@@ -32,6 +32,6 @@ Ref CopyOf(const Ref& picture);
 void Paint(const Ref& picture, int left, int top, int width, int height,
            const std::function<int(int x, int y, int channel)>& value);
 
-// The locks taken and ended during `call`, as the pictures' numbers from 1 in `pictures`: negative for an
-// end.
+// The locks taken and ended during `call`, each as its picture's place in `pictures`, counted from 1.
+// The end of a lock is negative.
 Numbers LocksDuring(const std::vector<Ref>& pictures, const std::function<void()>& call);

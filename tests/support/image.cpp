@@ -10,16 +10,18 @@ Byte* RawRow(const Ref& picture, int y) {
 
 struct Geometry {
     explicit Geometry(const Ref& picture) : pixelSize(picture.Get("PixelSize").Integer()) {
-        if (picture.Get("IsRGB").Boolean())
+        if (picture.Get("IsRGB").Boolean()) {
             offsets = Properties(picture, {"RedOffset", "GreenOffset", "BlueOffset"});
+        }
         if (picture.Get("IsGray").Boolean()) offsets = Properties(picture, {"GrayOffset"});
         if (picture.Get("HasAlpha").Boolean()) offsets.push_back(picture.Get("AlphaOffset").Integer());
     }
 
     void Put(Byte* row, int left, const Image& image, int y) const {
         for (int x = 0; x < image.width; ++x) {
-            for (int c = 0; c < image.channels; ++c)
+            for (int c = 0; c < image.channels; ++c) {
                 row[(left + x) * pixelSize + offsets.at(c)] = static_cast<Byte>(image.At(x, y, c));
+            }
         }
     }
 
@@ -29,8 +31,9 @@ struct Geometry {
 
 Ref NewRoot(int width, int height, int format, Storage storage) {
     Host& host = Host::Current();
-    if (storage == Storage::Mapped || storage == Storage::MappedView)
+    if (storage == Storage::Mapped || storage == Storage::MappedView) {
         return host.New("PictureKZV", width, height, format, 0, nil);
+    }
     if (storage != Storage::Block) return NewPicture(width, height, format);
     const int rowSize = width * NewPicture(1, 1, format).Get("PixelSize").Integer();
     return host.New("PictureKZV", Block(Bytes(rowSize * height)), width, height, format, rowSize);
@@ -152,8 +155,9 @@ Canvas PartnerCanvas(int width, int height, int channels) {
 void ForEachSetup(const std::function<void(const Setup&)>& check) {
     std::vector<Setup> setups;
     for (const int format : AllFormats()) {
-        for (int storage = 0; storage < storageCount; ++storage)
+        for (int storage = 0; storage < storageCount; ++storage) {
             setups.push_back({19 + format, 9, format, static_cast<Storage>(storage)});
+        }
     }
     for (const int format : {format::G, format::AG, format::RGB, format::BGRA, format::XRGB}) {
         for (const auto& [width, height] : {std::pair{1, 1}, {2, 3}, {5, 2}, {2100, 3}, {9, 140}}) {
