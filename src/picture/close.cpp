@@ -41,6 +41,21 @@ void Release(Held& field) {
     if (field) DropReference{}(std::exchange(field, nullptr));
 }
 
+// A chain of views dies link by link in the loop below. If each died from within the one before, a long chain
+// would overflow the stack.
+void ReleaseParent(PictureKZV& view) {
+    static int loopsRunning = 0;
+    static REALobject nextLink = nullptr;
+    if (loopsRunning > 0 && !nextLink) {
+        nextLink = std::exchange(view.Parent, nullptr);
+        return;
+    }
+    ++loopsRunning;
+    Release(view.Parent);
+    while (nextLink) Release(nextLink);
+    --loopsRunning;
+}
+
 }  // namespace
 
 void Close(REALobject self) {
@@ -48,7 +63,7 @@ void Close(REALobject self) {
     DropStorageOfViews(picture);
     DropStorage(picture);
     Release(picture.MappingPath);
-    Release(picture.Parent);
+    ReleaseParent(picture);
     Release(picture.MemoryTarget);
     Release(picture.FilePath);
     Release(picture.Target);

@@ -77,6 +77,16 @@ PLUGIN_TEST("a clone has the same pixels and shares nothing") {
     CheckFailsWhenRefused(AnyRequest, [&] { return green.Call("Clone"); });
 }
 
+PLUGIN_TEST("a very long chain of views closes and dies without running out of stack") {
+    const Ref root = NewPicture(1, 1, format::G);
+    Ref view = root;
+    for (int i = 0; i < 40000; ++i) view = view.Call("GrayChannel").Object();
+    root.Call("Close");
+    CHECK_FALSE(Succeeded(view.Get("Memory")));
+    view = nil;
+    CHECK_EQ(root.Existing().References(), 1);
+}
+
 PLUGIN_TEST("closing a picture closes the views made from it, and no others") {
     for (const Storage storage : {Storage::Heap, Storage::Mapped}) {
         const auto clip = [](const Ref& picture) { return picture.Call("ClipImage", 0, 0, 2, 2).Object(); };
