@@ -179,7 +179,6 @@ void REALYieldToRB() {
 }
 
 Object* HandleNewPicture(Object* factory, int width, int height, int format) {
-    const Ref running = Ref::Share(factory);
     return Live<Instance>(factory).onNewPicture(width, height, format).Release();
 }
 

@@ -22,7 +22,7 @@ template <class Formula, class... Inputs>
 bool BlendInPlace(Formula formula, REALobject result, const Rect& rect, Inputs... inputs) {
     if (!result || (!inputs || ...) || !IsWellFormed(rect)) return false;
     PictureBits resultBits;
-    return LockOutput(resultBits, result) &&
+    return LockInPlace(resultBits, result) &&
            WithInputs([&](const auto&... bits) { return BlendRect(formula, rect, resultBits, bits...); },
                       inputs...);
 }

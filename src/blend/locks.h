@@ -11,13 +11,13 @@ inline bool LockPictureBits24(PictureBits& bits, REALobject picture) {
     return LockPictureBitsOfDepth(bits, picture, 24);
 }
 
-// An output is never converted, for the caller would not see what was written to the copy.
-inline bool LockOutput(PictureBits& bits, REALobject picture) {
+inline bool LockInPlace(PictureBits& bits, REALobject picture) {
     return LockPictureBits32(bits, picture) || LockPictureBits24(bits, picture);
 }
 
+// Only an input may be converted: the caller would not see what was written to a copy.
 inline bool LockInput(PictureBits& bits, REALobject picture) {
-    return LockOutput(bits, picture) || LockPictureBitsConverted(bits, picture);
+    return LockInPlace(bits, picture) || LockPictureBitsConverted(bits, picture);
 }
 
 // Locks the pictures as inputs, in order, and holds them for as long as `action(bits...)` runs.

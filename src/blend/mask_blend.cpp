@@ -22,7 +22,7 @@ bool CopyPictureRect(REALobject source, REALobject result, const Rect& rect) {
     if (!source || !result || !IsWellFormed(rect)) return false;
     PictureBits sourceBits;
     PictureBits resultBits;
-    return LockInput(sourceBits, source) && LockOutput(resultBits, result) &&
+    return LockInput(sourceBits, source) && LockInPlace(resultBits, result) &&
            BlendRect(CopyRGBPixels{}, rect, resultBits, sourceBits);
 }
 

@@ -26,8 +26,9 @@ struct SplitPixels {
 // The pixels whose every channel is the low byte of `formula` over that channel of the three given.
 template <class Formula>
 Pixels EachChannel(Formula formula, const SplitPixels& a, const SplitPixels& b, const SplitPixels& c) {
-    return reinterpret_cast<Pixels>((formula(a.even, b.even, c.even) & 0xFF) | formula(a.odd, b.odd, c.odd)
-                                                                                   << 8);
+    const Channels even = formula(a.even, b.even, c.even);
+    const Channels odd = formula(a.odd, b.odd, c.odd);
+    return reinterpret_cast<Pixels>((even & 0xFF) | odd << 8);
 }
 
 // The mean of the three channels, in each of them.

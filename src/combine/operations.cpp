@@ -7,7 +7,7 @@ namespace {
 
 // The formulas take the image's pixel, then the destination's.
 
-struct CopyPixels {
+struct CopyImagePixels {
     Pixels operator()(Pixels image, Pixels /*dest*/) const { return CopyRGBPixels{}(image); }
 };
 
@@ -48,7 +48,7 @@ template <class Formula, class... Mask>
 bool CombineLocked(Formula formula, REALobject destImage, TwoSidedRect rect, const PictureBits& image,
                    const Mask&... mask) {
     PictureBits dest;
-    if (!LockOutput(dest, destImage) || !ClipCopyRect(rect, image, dest)) return false;
+    if (!LockInPlace(dest, destImage) || !ClipCopyRect(rect, image, dest)) return false;
     if (!(HaveSameSize(image, mask) && ...)) return false;
 
     const Corner target{dest, rect.x, rect.y};
@@ -66,7 +66,7 @@ bool Combine(Formula formula, REALobject dest, const TwoSidedRect& rect, Inputs.
 }  // namespace
 
 bool CopyImage(REALobject dest, REALobject image, const TwoSidedRect& rect) {
-    return Combine(CopyPixels{}, dest, rect, image);
+    return Combine(CopyImagePixels{}, dest, rect, image);
 }
 
 bool CombineWithMask(REALobject dest, REALobject image, bool preMultiplied, REALobject mask,

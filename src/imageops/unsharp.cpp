@@ -13,6 +13,10 @@ namespace {
 // A factor of 256 already drives the least difference out of range, so limiting it changes no byte.
 constexpr double largestFactor = 256;
 
+// Short pieces let memory deliver the next one while this one is being looked up.
+constexpr int widestPiece = 128;
+static_assert(widestPiece <= StripWidth);
+
 void FillTable(Byte* entries, double factor, int threshold) {
     for (int pair = 0; pair <= UINT16_MAX; ++pair) {
         const int own = pair >> 8, original = pair & 0xFF;
@@ -29,7 +33,7 @@ void PairRun(WideTable::Index* __restrict pairs, const Byte* own, const Byte* or
 int PieceWidth(const PictureKZV& picture, const PictureKZV& original) {
     const int lead = FirstColumn(picture) - FirstColumn(original);
     const bool sameRows = ShareStorage(picture, original) && picture.RowOffset == original.RowOffset;
-    return sameRows && lead > 0 ? std::min(lead, StripWidth) : StripWidth;
+    return sameRows && lead > 0 ? std::min(lead, widestPiece) : widestPiece;
 }
 
 template <PixelKind Kind>
@@ -41,8 +45,8 @@ bool UnsharpFilter(PictureKZV& picture, PictureKZV& original, double amount, int
     const Layout layout = WorkLayout(picture, Kind);
     const Rows rows(picture, layout);
     const Rows originalRows(original, layout);
-    Strip<> spare;
-    WideTable::Index pairs[StripWidth * ChannelCount(Kind)];
+    Strip<widestPiece> spare;
+    WideTable::Index pairs[widestPiece * ChannelCount(Kind)];
     const int pieceWidth = PieceWidth(picture, original);
     return ForEachRow(0, picture.Height, NoYield, [&](int y) {
         return ForEachPiece(0, picture.Width, pieceWidth, [&](int x, int count) {

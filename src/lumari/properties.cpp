@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr Word withPictures = 2;
-constexpr Word everywhere = withPictures | NeedsNoHostPicture;
+constexpr Word pictureFlags = 2;
+constexpr Word plainFlags = pictureFlags | NeedsNoHostPicture;
 constexpr FunctionWord writable = FunctionWord::PlainMember();
 
 // Read by the host straight from the record. Without a setter it is read-only.
@@ -29,37 +29,37 @@ PropertyDefinition Computed(const char* name, const char* type, Word flags, Func
 }  // namespace
 
 std::array<PropertyDefinition, 31> PictureProperties = std::to_array({
-    Member("YieldTicks", "Integer", everywhere, offsetof(PictureKZV, YieldTicks), writable),
-    Member("RedOffset", "Integer", everywhere, offsetof(PictureKZV, RedOffset)),
-    Member("GreenOffset", "Integer", everywhere, offsetof(PictureKZV, GreenOffset)),
-    Member("BlueOffset", "Integer", everywhere, offsetof(PictureKZV, BlueOffset)),
-    Member("GrayOffset", "Integer", everywhere, offsetof(PictureKZV, GrayOffset)),
-    Member("AlphaOffset", "Integer", everywhere, offsetof(PictureKZV, AlphaOffset)),
-    Member("Width", "Integer", everywhere, offsetof(PictureKZV, Width)),
-    Member("Height", "Integer", everywhere, offsetof(PictureKZV, Height)),
-    Member("PixelSize", "Integer", everywhere, offsetof(PictureKZV, PixelSize)),
-    Member("RowSize", "Integer", everywhere, offsetof(PictureKZV, RowSize)),
-    Member("ImageFormat", "Integer", everywhere, offsetof(PictureKZV, ImageFormat)),
-    Computed("ImageFormatString", "String", everywhere, ImageFormatString),
-    Member("MappingBlockSize", "Integer", everywhere, offsetof(PictureKZV, MappingBlockSize),
+    Member("YieldTicks", "Integer", plainFlags, offsetof(PictureKZV, YieldTicks), writable),
+    Member("RedOffset", "Integer", plainFlags, offsetof(PictureKZV, RedOffset)),
+    Member("GreenOffset", "Integer", plainFlags, offsetof(PictureKZV, GreenOffset)),
+    Member("BlueOffset", "Integer", plainFlags, offsetof(PictureKZV, BlueOffset)),
+    Member("GrayOffset", "Integer", plainFlags, offsetof(PictureKZV, GrayOffset)),
+    Member("AlphaOffset", "Integer", plainFlags, offsetof(PictureKZV, AlphaOffset)),
+    Member("Width", "Integer", plainFlags, offsetof(PictureKZV, Width)),
+    Member("Height", "Integer", plainFlags, offsetof(PictureKZV, Height)),
+    Member("PixelSize", "Integer", plainFlags, offsetof(PictureKZV, PixelSize)),
+    Member("RowSize", "Integer", plainFlags, offsetof(PictureKZV, RowSize)),
+    Member("ImageFormat", "Integer", plainFlags, offsetof(PictureKZV, ImageFormat)),
+    Computed("ImageFormatString", "String", plainFlags, ImageFormatString),
+    Member("MappingBlockSize", "Integer", plainFlags, offsetof(PictureKZV, MappingBlockSize),
            AssignMappingBlockSize),
-    Member("RowOffset", "Integer", everywhere, offsetof(PictureKZV, RowOffset)),
-    Member("DebugPictureEnabled", "Boolean", withPictures, offsetof(PictureKZV, DebugPictureEnabled),
+    Member("RowOffset", "Integer", plainFlags, offsetof(PictureKZV, RowOffset)),
+    Member("DebugPictureEnabled", "Boolean", pictureFlags, offsetof(PictureKZV, DebugPictureEnabled),
            writable),
-    Computed("DebugPicture", "Picture", withPictures, DebugPicture),
-    Member("IsGray", "Boolean", everywhere, offsetof(PictureKZV, IsGray)),
-    Member("IsRGB", "Boolean", everywhere, offsetof(PictureKZV, IsRGB)),
-    Member("HasGreen", "Boolean", everywhere, offsetof(PictureKZV, HasGreen)),
-    Member("HasRed", "Boolean", everywhere, offsetof(PictureKZV, HasRed)),
-    Member("HasBlue", "Boolean", everywhere, offsetof(PictureKZV, HasBlue)),
-    Member("HasGray", "Boolean", everywhere, offsetof(PictureKZV, HasGray)),
-    Member("HasAlpha", "Boolean", everywhere, offsetof(PictureKZV, HasAlpha)),
-    Member("Valid", "Boolean", everywhere, offsetof(PictureKZV, Valid)),
-    Member("IsMapping", "Boolean", everywhere, offsetof(PictureKZV, IsMapping)),
-    Member("Parent", "PictureKZV", everywhere, offsetof(PictureKZV, Parent)),
-    Member("Factory", "PictureFactoryKZV", everywhere, offsetof(PictureKZV, Factory), writable),
-    Member("Target", "Picture", withPictures, offsetof(PictureKZV, Target)),
-    Computed("Memory", "Memoryblock", everywhere, Memory),
-    Member("MemoryTarget", "Memoryblock", everywhere, offsetof(PictureKZV, MemoryTarget)),
-    Computed("TotalSize", "Int64", everywhere, TotalSize),
+    Computed("DebugPicture", "Picture", pictureFlags, DebugPicture),
+    Member("IsGray", "Boolean", plainFlags, offsetof(PictureKZV, IsGray)),
+    Member("IsRGB", "Boolean", plainFlags, offsetof(PictureKZV, IsRGB)),
+    Member("HasGreen", "Boolean", plainFlags, offsetof(PictureKZV, HasGreen)),
+    Member("HasRed", "Boolean", plainFlags, offsetof(PictureKZV, HasRed)),
+    Member("HasBlue", "Boolean", plainFlags, offsetof(PictureKZV, HasBlue)),
+    Member("HasGray", "Boolean", plainFlags, offsetof(PictureKZV, HasGray)),
+    Member("HasAlpha", "Boolean", plainFlags, offsetof(PictureKZV, HasAlpha)),
+    Member("Valid", "Boolean", plainFlags, offsetof(PictureKZV, Valid)),
+    Member("IsMapping", "Boolean", plainFlags, offsetof(PictureKZV, IsMapping)),
+    Member("Parent", "PictureKZV", plainFlags, offsetof(PictureKZV, Parent)),
+    Member("Factory", "PictureFactoryKZV", plainFlags, offsetof(PictureKZV, Factory), writable),
+    Member("Target", "Picture", pictureFlags, offsetof(PictureKZV, Target)),
+    Computed("Memory", "Memoryblock", plainFlags, Memory),
+    Member("MemoryTarget", "Memoryblock", plainFlags, offsetof(PictureKZV, MemoryTarget)),
+    Computed("TotalSize", "Int64", plainFlags, TotalSize),
 });

@@ -41,19 +41,21 @@ void Release(Held& field) {
     if (field) DropReference{}(std::exchange(field, nullptr));
 }
 
-// A chain of views dies link by link in the loop below. If each died from within the one before, a long chain
-// would overflow the stack.
+// A chain of views dies link by link in the loop below: a parent that dies there leaves its own parent to the
+// loop. If each died from within the one before, a long chain would overflow the stack.
 void ReleaseParent(PictureKZV& view) {
-    static int loopsRunning = 0;
-    static REALobject nextLink = nullptr;
-    if (loopsRunning > 0 && !nextLink) {
-        nextLink = std::exchange(view.Parent, nullptr);
+    static const PictureKZV* beingReleased = nullptr;
+    static REALobject leftToLoop = nullptr;
+    if (&view == beingReleased && !leftToLoop) {
+        leftToLoop = std::exchange(view.Parent, nullptr);
         return;
     }
-    ++loopsRunning;
-    Release(view.Parent);
-    while (nextLink) Release(nextLink);
-    --loopsRunning;
+    for (REALobject link = std::exchange(view.Parent, nullptr); link;
+         link = std::exchange(leftToLoop, nullptr)) {
+        beingReleased = &DataOf(link);
+        REALUnlockObject(link);
+        beingReleased = nullptr;
+    }
 }
 
 }  // namespace

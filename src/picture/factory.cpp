@@ -19,6 +19,7 @@ Reference IfValid(Reference picture) {
 Reference AskFactory(REALobject factory, int width, int height, int format) {
     using Handler = REALobject (*)(REALobject factory, int width, int height, int format);
     if (!factory) return nullptr;
+    const Reference held = Retain(factory);  // its handler may well call SetFactory(nil)
     const auto handler = reinterpret_cast<Handler>(GetEventInstance(factory, NewPictureKZVEvent));
     return handler ? IfValid(Reference(handler(factory, width, height, format))) : nullptr;
 }

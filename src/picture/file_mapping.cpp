@@ -13,6 +13,8 @@ namespace {
 // A window can begin only at a multiple of this, and so every row does.
 int AllocationGranularity = 0;
 
+constexpr int fewestRowsInWindow = 5;
+
 DWORD HighWord(Int64 value) { return static_cast<DWORD>(value >> 32); }
 
 DWORD LowWord(Int64 value) { return static_cast<DWORD>(value); }
@@ -67,14 +69,11 @@ bool CreateMapping(PictureKZV& picture, REALobject filePath, Int64 size) {
 }
 
 void SetMappingBlockSize(PictureKZV& picture, int requested) {
-    constexpr Int64 fewestRows = 5;
     if (picture.RowSize == 0) return;
     const Int64 blocks = std::max(requested / AllocationGranularity, 1);
-    Int64 size = std::max(blocks * AllocationGranularity, fewestRows * picture.RowSize);
+    Int64 size = std::max(blocks * AllocationGranularity, Int64{fewestRowsInWindow} * picture.RowSize);
     size = std::min(RoundUp(size, AllocationGranularity), picture.TotalSize);
-    // Five enormous rows may not fit the property, but one always does.
-    if (!FitsHostSize(size)) size = Int64{INT32_MAX / picture.RowSize} * picture.RowSize;
-    picture.MappingBlockSize = static_cast<int>(size);
+    picture.MappingBlockSize = static_cast<int>(std::min<Int64>(size, INT32_MAX));
     picture.RowsPerView = picture.MappingBlockSize / picture.RowSize;
 }
 
@@ -99,7 +98,7 @@ Byte* MappedRowAccessor(PictureKZV& picture, int row) {
     const int storageRow = row + picture.RowOffset;
     if (!IsMapped(picture, storageRow)) {
         // Two rows of lead keep the neighbours above in reach during a walk downwards.
-        const int lead = storageRow >= 2 ? std::min(2, picture.RowsPerView - 1) : 0;
+        const int lead = storageRow >= 2 ? 2 : 0;
         const auto storageRows = static_cast<int>(picture.TotalSize / picture.RowSize);
         MapRows(picture, std::min(storageRow - lead, storageRows - picture.RowsPerView));
         if (!IsMapped(picture, storageRow)) return nullptr;
@@ -122,7 +121,8 @@ void ConstructMapped(REALobject self, int width, int height, int format, int blo
 
     // Settled before the file is opened, because a failure after that may cost the caller the file.
     const Int64 rowSize = RoundUp(PixelBytesPerRow(picture), AllocationGranularity);
-    if (width == 0 || height == 0 || !FitsHostSize(rowSize)) return;
+    const Int64 smallestWindow = rowSize * std::min(height, fewestRowsInWindow);
+    if (smallestWindow == 0 || !FitsHostSize(smallestWindow)) return;
     if (!CreateMapping(picture, filePath, rowSize * height)) return;
 
     picture.RowSize = static_cast<int>(rowSize);

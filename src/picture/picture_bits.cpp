@@ -41,7 +41,7 @@ bool LockPictureBits(PictureBits& bits, REALobject picture, bool allowConvert) {
     return allowConvert && LockPictureBitsOfDepth(bits, ConvertTo32BitPicture(picture).get(), 32);
 }
 
-void ReleasePictureBits(PictureBits& bits) { FinishLockedPicture(bits); }
+void ReleasePictureBits(PictureBits& bits) { FinishLockedPicture(bits).reset(); }
 
 bool NewLockedPicture(PictureBits& bits, int width, int height) {
     if (width <= 0 || height <= 0) return false;

@@ -66,7 +66,7 @@ REALstring RowsAsString(PictureKZV& picture, int top, const Buffer& buffer) {
 void WriteRows(PictureKZV& picture, int top, const Buffer& buffer, AlphaMode alpha, const Byte* bytes,
                bool isShort) {
     const WriteRowKernel kernel = SelectWriteRowKernel(buffer.record, picture, alpha);
-    if (!bytes || !kernel || !RequireInBounds(!isShort)) return;
+    if (!bytes || !kernel || buffer.Length() == 0 || !RequireInBounds(!isShort)) return;
     ForEachRow(top, buffer.record.Height, NoYield, [&](int y) {
         Byte* row = RowAt(picture, y);
         if (row) kernel(picture, buffer.record, row, bytes + buffer.StartOf(y - top));

@@ -59,6 +59,7 @@ Reference NewView(REALobject parent, Size size, int top, int format) {
         view.MappingBlockSize = source.MappingBlockSize;
         view.RowsPerView = source.RowsPerView;
         MapFirstWindow(view);
+        if (view.RowAccessor && !view.ViewMapped) return nullptr;
     } else {
         view.PixelBase = source.PixelBase;
         view.RowsPerView = view.Height;

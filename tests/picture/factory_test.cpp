@@ -27,3 +27,13 @@ PLUGIN_TEST("new pictures come from the owner's factory, else the default one, e
     CHECK_FALSE(Succeeded(owner.Call("CreatePictureKZV", 1, 1, 22)));
     CheckFailsWhenRefused(AnyRequest, create);
 }
+
+PLUGIN_TEST("the default factory outlives a handler that clears it") {
+    Numbers asked;
+    host.Call("PictureFactoryKZV.SetFactory", LoggingFactory(asked, [&](int, int, int) {
+                  host.Call("PictureFactoryKZV.SetFactory", nil);
+                  CHECK_EQ(ledger.Held(Resource::Object), 1);
+                  return nil;
+              }));
+    CHECK(Succeeded(host.Call("PictureKZV.CreatePictureKZV", 1, 1, 1)));
+}

@@ -61,7 +61,8 @@ PLUGIN_TEST("an existing file is taken over, and deleted by Close even while vie
 PLUGIN_TEST("a picture that cannot be made does not cost the caller an existing file") {
     const std::filesystem::path path = "precious.tmp";
     WriteFile(path);
-    for (const auto& [width, height] : {std::pair{0, 5}, {5, 0}, {-1, 5}, {5, -1}, {INT_MAX, 1}}) {
+    for (const auto& [width, height] :
+         {std::pair{0, 5}, {5, 0}, {-1, 5}, {5, -1}, {INT_MAX, 1}, {1 << 29, 5}}) {
         CHECK_FALSE(Mapped(width, height, 0, path).Get("Valid").Boolean());
     }
     ledger.RefuseNth(2, FileRequest);  // the disk has no room

@@ -49,6 +49,13 @@ PLUGIN_TEST("a channel view shows one channel, and changes only that") {
     });
 }
 
+PLUGIN_TEST("a view that cannot have its object or its window is nil") {
+    const Ref mapped = Canvas(2, 2, format::RGB, Storage::Mapped).picture;
+    CheckFailsWhenRefused(AnyRequest, [&] { return mapped.Call("ClipImage", 0, 0, 1, 1); });
+    CheckFailsWhenRefused(AnyRequest, [&] { return mapped.Call("RedChannel"); });
+    CheckFailsWhenRefused(AnyRequest, [&] { return mapped.Call("RGBChannels"); });
+}
+
 PLUGIN_TEST("RGBChannels hides alpha") {
     const auto shape = [](int number) {
         return Properties(NewPicture(2, 2, number).Call("RGBChannels").Object(),
