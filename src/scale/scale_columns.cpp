@@ -41,6 +41,8 @@ void AddTaps(Sums* sums, TapGroup group, int count) {
 // Leaves the sums at 0 for the next strip.
 void AddLastTaps(Byte* out, Sums* sums, TapGroup group, double totalWeight, int count) {
     for (int x = 0; x < count; ++x) {
+        // The lowest row is the one that no earlier destination row has brought into the cache.
+        __builtin_prefetch(group.cells[TapGroup::Size - 1] + (x + pieceWidth / 2) * sizeof(Cell));
         StoreTruncated(out + x * FieldCount, Normalise(WithTaps(sums[x], group, x), totalWeight));
         sums[x] = Sums{};
     }
@@ -69,6 +71,7 @@ bool ScaleColumnsOfKind(PixelKind kind, Contributions table, PictureKZV& dest, P
             group.cells[slot] = cells;
             group.weights[slot] = entry.Taps[tap].Weight;
         }
+        rows.Prefetch(x, y, count);
         return rows.Write(x, y, count, [&](Byte* out) {
             Vectorised<AddLastTaps>(out, sums, group, entry.TotalWeight, count);
         });
