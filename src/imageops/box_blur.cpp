@@ -63,7 +63,8 @@ void SumAlongRow(Sum* __restrict sums, Sum* running, const Byte* entering, const
 
 // `reach` is the radius, or the width if that is less: further out there is only more of the same edge.
 template <class Sum, int Channels>
-bool BlurAlongRow(const Rows& to, int y, const ScratchRow<Channels>& row, int width, int radius, int reach) {
+bool BlurAlongRow(const Rows& to, int y, const ScratchRow<Channels>& row, int width, int radius, int reach,
+                  Divisor<Sum> window) {
     Sum running[MaxChannels] = {};
     ForEachInFirstWindow(radius, width, [&](int x, int times) {
         AddRun(running, row.At(x), Channels, times);
@@ -74,7 +75,7 @@ bool BlurAlongRow(const Rows& to, int y, const ScratchRow<Channels>& row, int wi
     return to.WriteStrips(y, width, [&](Byte* out, int x, int count) {
         Vectorised<SumAlongRow<Channels, Sum>>(sums, running, row.At(x + reach + 1), row.At(x - reach),
                                                count);
-        Vectorised<DivideRun<Sum>>(out, sums, count * Channels, Divisor<Sum>(2 * radius + 1));
+        Vectorised<DivideRun<Sum>>(out, sums, count * Channels, window);
     });
 }
 
@@ -83,6 +84,7 @@ bool BlurWithSums(PictureKZV& source, PictureKZV& dest, int radius) {
     constexpr int channels = ChannelCount(Kind);
     const int width = source.Width;
     const int reach = std::min(radius, width);
+    const Divisor<Sum> window(2 * radius + 1);
     const Rows from(source, WorkLayout(source, Kind));
     const Rows to(dest, WorkLayout(source, Kind));
     const HeapBlock<Sum> columnSums = AllocateZeroed<Sum>(Int64{width} * channels);
@@ -105,10 +107,9 @@ bool BlurWithSums(PictureKZV& source, PictureKZV& dest, int radius) {
 
     return ForEachRow(0, source.Height, NoYield, [&](int y) {
         if (!(y == 0 ? ForEachInFirstWindow(radius, source.Height, addRow) : slideDownTo(y))) return false;
-        Vectorised<DivideRun<Sum>>(halfDone.At(0), columnSums.get(), width * channels,
-                                   Divisor<Sum>(2 * radius + 1));
+        Vectorised<DivideRun<Sum>>(halfDone.At(0), columnSums.get(), width * channels, window);
         halfDone.RepeatEdgesIntoMargins();
-        return BlurAlongRow<Sum>(to, y, halfDone, width, radius, reach);
+        return BlurAlongRow(to, y, halfDone, width, radius, reach, window);
     });
 }
 

@@ -4,7 +4,7 @@
 
 bool CanTake(const PictureKZV& picture, Size size, PixelKind kind) {
     const std::optional<PixelKind> own = KindOf(picture);
-    return own && HasChannelsOf(*own, kind) && picture.Width >= size.width && picture.Height >= size.height;
+    return own && HasChannelsOf(*own, kind) && HasRoomFor(picture, size);
 }
 
 Reference TakeDestination(PictureKZV& source, REALobject given, Size size, std::optional<PixelKind> kind) {

@@ -30,15 +30,13 @@ bool ScaleFast(PictureKZV& dest, PictureKZV& source, Size size) {
     constexpr int pieceWidth = 4096;
     Strip<pieceWidth> picked;
     int columns[pieceWidth];
-    return ForEachRow(0, size.height, &dest, [&](int y) {
-        return ForEachPiece(0, size.width, pieceWidth, [&](int x, int count) {
-            const Byte* row = from.Stored(0, static_cast<int>(y * yStep));
-            if (!row) return false;
-            if (y == 0 || size.width > pieceWidth) Vectorised<NearestColumns>(columns, x, count, xStep);
-            WithPixelSize(layout.pixelSize,
-                          [&]<int PixelSize>() { PickPixels<PixelSize>(picked.bytes, row, columns, count); });
-            return to.WriteFrom(picked.bytes, x, y, count);
-        });
+    return ForEachStrip({0, 0, size.width, size.height}, pieceWidth, &dest, [&](int x, int y, int count) {
+        const Byte* row = from.Stored(0, static_cast<int>(y * yStep));
+        if (!row) return false;
+        if (y == 0 || size.width > pieceWidth) Vectorised<NearestColumns>(columns, x, count, xStep);
+        WithPixelSize(layout.pixelSize,
+                      [&]<int PixelSize>() { PickPixels<PixelSize>(picked.bytes, row, columns, count); });
+        return to.WriteFrom(picked.bytes, x, y, count);
     });
 }
 

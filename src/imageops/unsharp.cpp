@@ -48,13 +48,11 @@ bool UnsharpFilter(PictureKZV& picture, PictureKZV& original, double amount, int
     Strip<widestPiece> spare;
     WideTable::Index pairs[widestPiece * ChannelCount(Kind)];
     const int pieceWidth = PieceWidth(picture, original);
-    return ForEachRow(0, picture.Height, NoYield, [&](int y) {
-        return ForEachPiece(0, picture.Width, pieceWidth, [&](int x, int count) {
-            const Byte* originals = originalRows.Read(x, y, count, spare.bytes);
-            return originals && rows.Update(x, y, count, [&](Byte* pixels) {
-                Vectorised<PairRun>(pairs, pixels, originals, count * ChannelCount(Kind));
-                table.LookUp(pixels, pairs, count * ChannelCount(Kind));
-            });
+    return ForEachStrip(AreaOf(picture), pieceWidth, NoYield, [&](int x, int y, int count) {
+        const Byte* originals = originalRows.Read(x, y, count, spare.bytes);
+        return originals && rows.Update(x, y, count, [&](Byte* pixels) {
+            Vectorised<PairRun>(pairs, pixels, originals, count * ChannelCount(Kind));
+            table.LookUp(pixels, pairs, count * ChannelCount(Kind));
         });
     });
 }

@@ -73,6 +73,10 @@ inline PictureKZV& DataOf(REALobject picture) {
 
 inline Size SizeOf(const PictureKZV& picture) { return {picture.Width, picture.Height}; }
 
+inline bool HasRoomFor(const PictureKZV& picture, Size size) {
+    return picture.Width >= size.width && picture.Height >= size.height;
+}
+
 // Nothing for ImageFormatScaling and for unknown formats.
 std::optional<PixelKind> KindOf(const PictureKZV& picture);
 

@@ -46,13 +46,17 @@ bool ForEachPiece(int first, int count, int most, Step step) {
     return true;
 }
 
-// Runs `step(x, y, count)` over the strips of an area, in reading order.
+// Runs `step(x, y, count)` over an area in reading order, in pieces of at most `most` pixels of a row.
+template <class Step>
+bool ForEachStrip(const Rect& area, int most, PictureKZV* yielder, Step step) {
+    return ForEachRow(area.y, area.height, yielder, [&](int y) {
+        return ForEachPiece(area.x, area.width, most, [&](int x, int count) { return step(x, y, count); });
+    });
+}
+
 template <class Step>
 bool ForEachStrip(const Rect& area, PictureKZV* yielder, Step step) {
-    return ForEachRow(area.y, area.height, yielder, [&](int y) {
-        return ForEachPiece(area.x, area.width, StripWidth,
-                            [&](int x, int count) { return step(x, y, count); });
-    });
+    return ForEachStrip(area, StripWidth, yielder, step);
 }
 
 inline Rect AreaOf(const PictureKZV& picture) { return {0, 0, picture.Width, picture.Height}; }

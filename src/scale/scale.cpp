@@ -29,11 +29,9 @@ bool ScaleTwoPass(PictureKZV& dest, PictureKZV& source, PictureKZV& work, Size s
 template <class Filter>
 bool ScaleFiltered(PictureKZV& dest, PictureKZV& source, PictureKZV& work, Size size) {
     if (!work.Valid || !dest.Valid || !source.Valid || work.ImageFormat != ImageFormatScaling) return false;
-    if (work.Width < size.width || work.Height < source.Height || !KindOf(source) || !KindOf(dest)) {
-        return false;
-    }
+    if (!HasRoomFor(work, {size.width, source.Height}) || !KindOf(source) || !KindOf(dest)) return false;
     // The size was cut before the factory ran, whose code may have constructed the destination meanwhile.
-    if (dest.Width < size.width || dest.Height < size.height) return false;
+    if (!HasRoomFor(dest, size)) return false;
     return WithMapping(*KindOf(source), *KindOf(dest), [&]<ChannelMapping Mapping>() {
         return ScaleTwoPass<Filter, Mapping>(dest, source, work, size);
     });

@@ -55,7 +55,9 @@ bool ScaleColumnsOfKind(PixelKind kind, Contributions table, PictureKZV& dest, P
     Sums sums[pieceWidth] = {};
     alignas(32) Byte spare[TapGroup::Size][pieceWidth * sizeof(ScalingPixel)] = {};
 
-    const auto scaleStrip = [&](const Contribution& entry, int x, int y, int count) {
+    const Rect area{0, 0, width, static_cast<int>(table.size())};
+    return ForEachStrip(area, pieceWidth, &dest, [&](int x, int y, int count) {
+        const Contribution& entry = table[y];
         TapGroup group{{spare[0], spare[0], spare[0], spare[0]}, {}};
         for (int tap = 0; tap < entry.TapCount; ++tap) {
             const int slot = tap % TapGroup::Size;
@@ -75,10 +77,5 @@ bool ScaleColumnsOfKind(PixelKind kind, Contributions table, PictureKZV& dest, P
         return rows.Write(x, y, count, [&](Byte* out) {
             Vectorised<AddLastTaps>(out, sums, group, entry.TotalWeight, count);
         });
-    };
-
-    return ForEachRow(0, static_cast<int>(table.size()), &dest, [&](int y) {
-        return ForEachPiece(0, width, pieceWidth,
-                            [&](int x, int count) { return scaleStrip(table[y], x, y, count); });
     });
 }
