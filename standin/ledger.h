@@ -55,6 +55,7 @@ public:
 
     int windowsMapped = 0;
     std::uint64_t largestWindow = 0;
+    std::uint64_t lastWindowOffset = 0;
     std::uint64_t heapBytesTaken = 0;
 
 private:

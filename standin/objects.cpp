@@ -32,6 +32,7 @@ Instance::Instance(const Class& registered) : Object(Lowercase(registered.name))
 }
 
 Instance::~Instance() {
+    if (onDestroy) onDestroy();
     if (type.destructor) CallFunction(type.destructor, {reinterpret_cast<Word>(this)});
 }
 

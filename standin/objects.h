@@ -90,6 +90,9 @@ struct Instance : Object {
     // The user's handler of NewPictureKZV.
     std::function<Ref(int width, int height, int format)> onNewPicture;
 
+    // The Destructor of a user's subclass, which runs before the plug-in's.
+    std::function<void()> onDestroy;
+
     alignas(8) Byte data[320] = {};
 };
 

@@ -55,6 +55,7 @@ void* WINAPI Map(HANDLE mapping, DWORD access, DWORD high, DWORD low, SIZE_T siz
     if (!ledger.Grants(WindowRequest)) return nullptr;
     ++ledger.windowsMapped;
     ledger.largestWindow = std::max<std::uint64_t>(ledger.largestWindow, size);
+    ledger.lastWindowOffset = std::uint64_t{high} << 32 | low;
     return Taken(Resource::Window, real.MapViewOfFile(mapping, access, high, low, size));
 }
 

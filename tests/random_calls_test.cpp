@@ -1,11 +1,13 @@
 // Walks the registered tables of all three plug-ins and calls them with hostile arguments. A round passes if
-// nothing crashes, no rule of the host is broken, and nothing is held at the end.
+// nothing crashes, no rule of the host is broken, and nothing is held at the end. In most calls the numbers
+// are plausible, so that hostile pictures get past the refusals and reach the kernels.
 //
 // SEED is the first round's seed and ROUNDS the number of rounds, of a thousand calls each.
 
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 #include "tests/support/host_picture.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr int callsPerRound = 1000;
+constexpr int usualHostWidth = 19, hostHeight = 11;
 
 // One way into a plug-in: a method, the assignment to one, or the reading or writing of a property.
 struct Door {
@@ -57,9 +60,17 @@ std::vector<Door> DoorsOf(const Host& host) {
     return doors;
 }
 
+// How often a method that answers true or false was called, and how often it did its work.
+struct Tally {
+    int calls = 0, successes = 0;
+};
+
+using Tallies = std::map<std::string, Tally>;
+
 class Driver {
 public:
-    Driver(Host& host, unsigned seed) : host_(host), random_(seed), doors_(DoorsOf(host)) {
+    Driver(Host& host, unsigned seed, Tallies& tallies)
+        : host_(host), random_(seed), doors_(DoorsOf(host)), tallies_(tallies) {
         std::srand(seed);
         LetTimeFly();
         ledger.largestGrant = 4 << 20;
@@ -78,6 +89,7 @@ public:
     void Call() {
         const Door& door = doors_[Below(std::ssize(doors_))];
         INFO(door.name);
+        isPlausible_ = !OneIn(3);
         Ref self;
         if (!door.selfType.empty()) self = door.selfType == "picture" ? HostPicture() : SomePicture();
         if (door.name.starts_with("Constructor") && !OneIn(8)) self = host_.New("PictureKZV");
@@ -88,6 +100,10 @@ public:
         try {
             const Value result = door.call(self, arguments);
             if (const Ref* object = std::get_if<Ref>(&result.held)) Keep(*object);
+            if (door.name.ends_with(" as boolean")) {
+                ++tallies_[door.name].calls;
+                tallies_[door.name].successes += result.Boolean();
+            }
         } catch (const Raised&) {
             // A sound answer to a bad index or value.
         }
@@ -104,7 +120,19 @@ private:
         return choices.begin()[Below(std::ssize(choices))];
     }
 
-    int Integer(const std::string& name) {
+    // Rectangles fit the usual host picture, and the widest of them reach its edge.
+    int PlausibleInteger(const std::string& name) {
+        if (name == "mode") return 1 + Below(7);
+        if (name == "matrix") return 1 + Below(10);
+        if (name == "levels") return 2 + Below(255);
+        if (name == "rowsize") return 64 + Below(8);
+        if (name.ends_with("imageformat")) return 1 + Below(format::Last);
+        if (name.ends_with("width") || name == "w") return 1 + Below(usualHostWidth - 2);
+        if (name.ends_with("height") || name == "h") return 1 + Below(hostHeight - 2);
+        return name.ends_with("x") || name.ends_with("y") ? Below(3) : HostileInteger(name);
+    }
+
+    int HostileInteger(const std::string& name) {
         if (name == "iterations") return Below(5) - 1;
         if (OneIn(10)) {
             return OneOf({INT_MIN, INT_MIN + 1, -65536, -1, 0, 255, 256, 257, 32768, 1 << 24, 1 << 29,
@@ -116,7 +144,7 @@ private:
     }
 
     double Double() {
-        if (!OneIn(4)) return (Below(2000) - 300) / OneOf({1000.0, 100.0, 3.0});
+        if (!OneIn(isPlausible_ ? 12 : 4)) return (Below(2000) - 300) / OneOf({1000.0, 100.0, 3.0});
         return OneOf<double>({NAN, INFINITY, -INFINITY, DBL_MAX, -DBL_MAX, DBL_TRUE_MIN, -1e-300, 0, -0.0, 1,
                               -1, 0.5, 45, 90, 4210751, 0x1p31, 1e18});
     }
@@ -126,15 +154,15 @@ private:
     Ref SomeArray() {
         Numbers elements(OneOf({0, 1, 24, 25, 25, 25, 25, 256, 300}));
         const bool isWild = OneIn(2);
-        for (int& element : elements) element = isWild ? Integer("") : Below(5) - 2;
+        for (int& element : elements) element = isWild ? HostileInteger("") : Below(5) - 2;
         return Array(elements);
     }
 
     Ref HostPicture() {
         Ref& picture = hostPictures_[Below(std::ssize(hostPictures_))];
         if (picture && !OneIn(20)) return picture;
-        const int width = OneIn(6) ? 1 + Below(40) : 19;
-        picture = NoisyHostPicture(width, 11, InputDepths[Below(3)]);
+        const int width = OneIn(12) ? 1 + Below(40) : usualHostWidth;
+        picture = NoisyHostPicture(width, hostHeight, OneIn(6) ? 16 : OutputDepths[Below(2)]);
         if (OneIn(10)) picture.As<Picture>().flaw = static_cast<Picture::Flaw>(Below(5));
         return picture;
     }
@@ -209,7 +237,8 @@ private:
     // Often the picture itself, or one that shares its pixels or has its shape.
     Ref PictureArgument(const std::string& name, const Ref& self) {
         if (name == "temp" && !OneIn(4)) return OneIn(2) ? nil : FreshPicture(30, 14, format::Scaling);
-        if (!self || OneIn(2)) return OneIn(2) ? nil : SomePicture();
+        const bool mayBeNil = name == "dest" || !isPlausible_;
+        if (!self || OneIn(2)) return mayBeNil && OneIn(2) ? nil : SomePicture();
         const Numbers shape = Properties(self, {"Width", "Height", "ImageFormat"});
         const Ref parent = self.Get("Parent").Object();
         return OneIn(2) ? FreshPicture(shape[0], shape[1], shape[2]) : parent && OneIn(2) ? parent : self;
@@ -217,13 +246,14 @@ private:
 
     Value Argument(const Parameter& parameter, const Ref& self) {
         const std::string& type = parameter.type;
-        if (type == "integer") return Integer(parameter.name);
+        if (type == "integer")
+            return isPlausible_ ? PlausibleInteger(parameter.name) : HostileInteger(parameter.name);
         if (type == "double") return Double();
         if (type == "boolean") return OneIn(2);
         if (type == "color") return Color{static_cast<int>(random_())};
         if (type == "string") return String{SomeBytes()};
         if (type == "picturekzv") return PictureArgument(parameter.name, self);
-        if (OneIn(parameter.name == "mask" ? 2 : 8)) return nil;
+        if (OneIn(parameter.name == "mask" ? 3 : isPlausible_ ? 30 : 8)) return nil;
         if (type == "picture") return HostPicture();
         if (type == "memoryblock") return Block(SomeBytes());
         if (type == "integer()") return SomeArray();
@@ -235,8 +265,10 @@ private:
     Host& host_;
     std::mt19937 random_;
     std::vector<Door> doors_;
+    Tallies& tallies_;
     Ref pictures_[6];
     Ref hostPictures_[5];
+    bool isPlausible_ = false;
     bool isInterfering_ = false;
 };
 
@@ -245,11 +277,19 @@ private:
 TEST_CASE("random hostile calls") {
     const unsigned first = std::stoul(Setting("SEED", "1"));
     const unsigned rounds = std::stoul(Setting("ROUNDS", "20"));
+    Tallies tallies;
     for (unsigned seed = first; seed < first + rounds; ++seed) {
         // Said beforehand, since after a crash nothing can be. The last such line is the one that counts.
         std::fprintf(stderr, "to replay: make random-calls SEED=%u ROUNDS=1\n", seed);
         LoadedHost loaded;
-        Driver driver(loaded.host, seed);
+        Driver driver(loaded.host, seed, tallies);
         for (int call = 0; call < callsPerRound; ++call) driver.Call();
+    }
+
+    // A run of nothing but refusals would prove little. A short replay has too few calls to tell.
+    for (const auto& method : tallies) {
+        const Tally tally = method.second;
+        INFO(method.first, ": ", tally.successes, " of ", tally.calls);
+        if (tally.calls >= 80) CHECK_GE(tally.successes * 10, tally.calls);
     }
 }

@@ -62,6 +62,7 @@ void ReleaseParent(PictureKZV& view) {
 
 void Close(REALobject self) {
     PictureKZV& picture = DataOf(self);
+    const bool wasClosing = std::exchange(picture.IsClosing, true);
     DropStorageOfViews(picture);
     DropStorage(picture);
     Release(picture.MappingPath);
@@ -69,6 +70,7 @@ void Close(REALobject self) {
     Release(picture.MemoryTarget);
     Release(picture.FilePath);
     Release(picture.Target);
+    picture.IsClosing = wasClosing;
 }
 
 void CloseAlongWith(PictureKZV& parent, PictureKZV& view) {

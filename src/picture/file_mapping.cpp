@@ -43,7 +43,6 @@ HANDLE OpenScratchFile(REALstring path, Int64 length) {
 
 void DiscardScratchFile(HANDLE file, REALstring path) {
     if (file == INVALID_HANDLE_VALUE) return;
-    SetFileLength(file, 0);
     CloseHandle(file);
     DeleteFileW(WideText(path));
 }
@@ -152,6 +151,7 @@ void UnmapRows(PictureKZV& picture) {
 
 void ReleaseMapping(PictureKZV& picture) {
     CloseHandle(picture.MappingHandle);
+    if (picture.MappingFile != INVALID_HANDLE_VALUE) SetFileLength(picture.MappingFile, 0);
     DiscardScratchFile(picture.MappingFile, picture.MappingPath);
     picture.OwnsMapping = false;
     picture.MappingHandle = picture.MappingFile = nullptr;

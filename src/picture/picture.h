@@ -45,6 +45,7 @@ struct PictureKZV {
     REALobject Target;
     REALstring MappingPath;
 
+    bool IsClosing;  // Close is under way, and may be running the user's destructors
     bool OwnsPixels;
     Byte* PixelBase;  // the storage, or the window of it that is mapped now
     bool OwnsMapping;

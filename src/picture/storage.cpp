@@ -14,7 +14,7 @@ Byte* MemoryRowAccessor(PictureKZV& picture, int row) {
 }  // namespace
 
 bool BeginConstruction(PictureKZV& picture, int width, int height, int format) {
-    if (picture.Valid || picture.IsMapping || picture.Parent) return false;
+    if (picture.Valid || picture.IsMapping || picture.Parent || picture.IsClosing) return false;
     picture.RowOffset = 0;
     return InitImageFormat(picture, width, height, format) && width >= 0 && height >= 0;
 }

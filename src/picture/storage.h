@@ -3,8 +3,9 @@
 
 #include "picture/picture.h"
 
-// The first step of every constructor. False for an unknown format or a negative size, and for a picture
-// that has been set up before: views and running operations rely on its geometry.
+// The first step of every constructor. False for an unknown format or a negative size; for a picture that has
+// been set up before, since views and running operations rely on its geometry; and for one that is being
+// closed, since Close would go on to release what the new rows lie in.
 bool BeginConstruction(PictureKZV& picture, int width, int height, int format);
 
 // Below 2^35, since a pixel has at most 16 bytes.

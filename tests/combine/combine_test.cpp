@@ -52,6 +52,7 @@ PLUGIN_TEST("combining: worked figures") {
     CHECK_EQ(onto(0x0000FF, {Dot(0xFF0000), false, nil, false, {0xFF0000}}), 0xAA0055);
     CHECK_EQ(onto(100, {Dot(0xFFFFFF), true, nil, false, {200}}), 44);
     CHECK_EQ(onto(0x112233, {Dot(0xAABBCC), false, nil, true, {0, 0x0000FF}}), 0xAABB33);
+    CHECK_EQ(onto(0x112233, {Dot(0xAABBCC), false, nil, true, {0x336699, 0}}), 0xAABBCC);
 }
 
 PLUGIN_TEST(

@@ -119,18 +119,30 @@ PLUGIN_TEST("the dither matrices, read back from where each cell turns white") {
     struct Case {
         int matrix, side, values;  // its entries are 0 to values - 1, each equally often
         Numbers start;
+        Numbers corner;  // the upper left quarter, from which a cluster matrix is made
     };
     const Case cases[] = {
         {1, 2, 4, {0, 2, 3, 1}},
         {2, 4, 16, {0, 14, 3, 13, 11, 5, 8, 6, 12, 2, 15, 1, 7, 9, 4, 10}},
         {3, 4, 16, {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5}},
-        {4, 4, 16, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {4, 4, 16, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
         {6, 8, 64, {1,  59, 15, 55, 2, 56, 12, 52, 33, 17, 47, 31,
                     34, 18, 44, 28, 9, 49, 5,  63, 10, 50, 6,  60}},
         {7, 16, 256, {1, 235, 59, 219, 15, 231, 55, 215}},
         {8, 6, 18, {9, 11, 10, 8, 6, 7, 12, 17, 16, 5, 0, 1, 13, 14, 15, 4, 3, 2, 8, 6, 7, 9}},
-        {9, 8, 32, {18, 20, 19, 16, 13, 11, 12, 15, 27, 28, 29, 22}},
-        {10, 16, 128, {64, 69, 77, 87, 86, 76, 68, 67, 63, 58, 50, 40, 41, 51, 59, 60, 70}},
+        {9,
+         8,
+         32,
+         {18, 20, 19, 16, 13, 11, 12, 15, 27, 28, 29, 22},
+         {18, 20, 19, 16, 27, 28, 29, 22, 26, 31, 30, 21, 23, 25, 24, 17}},
+        {10,
+         16,
+         128,
+         {64, 69, 77, 87, 86, 76, 68, 67, 63, 58, 50, 40, 41, 51, 59, 60, 70},
+         {64, 69,  77,  87,  86,  76,  68,  67, 70, 94,  100, 109, 108, 99,  93,  75,
+          78, 101, 114, 116, 115, 112, 98,  83, 88, 110, 123, 124, 125, 118, 107, 85,
+          89, 111, 122, 127, 126, 117, 106, 84, 79, 102, 119, 121, 120, 113, 97,  82,
+          71, 95,  103, 104, 105, 96,  92,  74, 65, 72,  80,  90,  91,  81,  73,  66}},
     };
     for (const Case& c : cases) {
         CAPTURE(c.matrix);
@@ -142,6 +154,9 @@ PLUGIN_TEST("the dither matrices, read back from where each cell turns white") {
             if (dithered[i] == 0) entries[i % cells] = (cells + 1) * (i / cells) / 256;
         }
         CHECK_EQ(Numbers(entries.begin(), entries.begin() + std::ssize(c.start)), c.start);
+        for (int i = 0, half = c.side / 2; i < std::ssize(c.corner); ++i) {
+            CHECK_EQ(entries[i / half * c.side + i % half], c.corner[i]);
+        }
         std::sort(entries.begin(), entries.end());
         CHECK_EQ(entries,
                  Image::Of(cells, 1, 1, [&](int i, int, int) { return i * c.values / cells; }).values);
@@ -167,6 +182,12 @@ PLUGIN_TEST("AutoLevel: worked figures") {
         });
         CHECK_EQ(levelled(image)[1] == 0, count == 201);
     }
+
+    // Of 400 pixels the brightest two are cut off: with brightnesses 81 to 186 the cuts lie at 80 and 169.
+    const Numbers tail{100, 150, 170, 190, 210, 230};
+    const Numbers stretched = levelled(
+        Image::Of(400, 1, 3, [&](int x, int, int c) { return c == 1 ? tail[std::max(x - 394, 0)] : 0; }));
+    CHECK_EQ(Numbers{stretched[1], stretched[395 * 3 + 1]}, Numbers{57, 200});
 
     CHECK_FALSE(NewPicture(2, 2, format::GA).Call("AutoLevel").Boolean());
     CHECK_FALSE(NewPicture(2, 2, format::RGB).Call("AutoLevel", -20, 0, 10, 10).Boolean());

@@ -10,7 +10,7 @@ constexpr int width = 4, height = 12;
 struct Operation {
     const char* method;
     Values arguments;
-    int yields;  // when every chance is taken, on behalf of the picture that the method is called on
+    int yields;  // when every chance is taken, on behalf of the one picture that has YieldTicks
 };
 
 std::vector<Operation> Operations() {
@@ -77,6 +77,25 @@ PLUGIN_TEST("the host gets a turn once YieldTicks times 16 ms have passed since 
     CHECK_EQ(yieldsAt(2, 1600), 1);
     CHECK_EQ(yieldsAt(2, 1631), 0);
     CHECK_EQ(yieldsAt(2, 1632), 1);
+
+    // The time that the host takes for its turn does not count.
+    host.onYield = [] { *ledger.clock += 160; };
+    CHECK_EQ(yieldsAt(2, 3200), 1);
+    CHECK_EQ(yieldsAt(2, 3391), 0);
+}
+
+PLUGIN_TEST("the second picture of a call gives the host a turn too") {
+    LetTimeFly();
+    const Ref plain = NewPicture(width, height, format::RGBA), second = Yielding(Storage::Heap);
+    const Operation operations[] = {{"NeonFilter", {second}, 1},
+                                    {"CopyPixels", {second}, 1},
+                                    {"ScaleFast", {second, 3, 10}, 1},
+                                    {"Scale", {second, nil, 1, 3, 10}, 1},
+                                    {"UnsharpFilter", {second, 1.0, 0}, 1}};
+    for (const Operation& operation : operations) {
+        Run(operation, plain);
+        CHECK_MESSAGE(std::exchange(host.yields, 0) == operation.yields, std::string(operation.method));
+    }
 }
 
 PLUGIN_TEST("each operation yields where it should, and fails cleanly if the picture is closed there") {

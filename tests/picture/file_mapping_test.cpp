@@ -52,6 +52,7 @@ PLUGIN_TEST("an existing file is taken over, and deleted by Close even while vie
     CHECK_EQ(std::filesystem::file_size(path), 20 * granule);
     const Ref view = picture.Call("ClipImage", 0, 0, 4, 1).Object().Call("GrayChannel").Object();
     CHECK_EQ(ValuesOf(view), Numbers{'A', 'B', 'C', 0});
+    CHECK(view.Get("IsMapping").Boolean());
 
     picture.Call("Close");
     CHECK_FALSE(std::filesystem::exists(path));
@@ -83,6 +84,18 @@ PLUGIN_TEST("a mapped picture that fails at any step leaves no file behind") {
     CHECK_FALSE(Mapped(5, 5, 0, "no/such/folder/file").Get("Valid").Boolean());
 }
 
+PLUGIN_TEST("Close empties the file, but a mapping that cannot be made only deletes it") {
+    const std::filesystem::path path = "shared.tmp";
+    for (const bool isRefused : {true, false}) {
+        WriteFile(path);
+        std::ifstream reader(path);  // whoever has the file open still sees what is left in it
+        if (isRefused) ledger.RefuseNth(3, FileRequest);
+        CHECK_EQ(Mapped(5, 5, 0, path).Get("Valid").Boolean(), !isRefused);
+        CHECK_EQ(reader.get(), isRefused ? 'A' : EOF);
+    }
+    std::filesystem::remove(path);
+}
+
 PLUGIN_TEST("a picture of 5 GiB is written and read with only its window mapped") {
     constexpr int rows = 5 << 14, rowAt4GiB = 1 << 16;
     const Ref picture = Mapped(3, rows, 0, "large.tmp");
@@ -94,4 +107,8 @@ PLUGIN_TEST("a picture of 5 GiB is written and read with only its window mapped"
         CHECK_EQ(ValuesOf(picture.Call("ClipImage", 0, y, 3, 1)), Numbers{0, 1 + y % 251, 0});
     }
     CHECK_EQ(ledger.largestWindow, 5 * granule);
+
+    // Reading back cannot show a lost high word, and an emulated processor loses it anyway.
+    picture.Call("RawRow", rowAt4GiB + 102);
+    CHECK_EQ(ledger.lastWindowOffset, (std::uint64_t{4} << 30) + 100 * granule);
 }

@@ -91,6 +91,7 @@ PLUGIN_TEST("a bad index, a nil value and a short value raise, each in its turn"
     CHECK_THROWS_WITH(picture.Assign("RowStringInFormat", 0, 1, String{}), nilObject);
     CHECK_THROWS_WITH(picture.Assign("DataStringInFormat", 1, String{}), nilObject);
 
+    CHECK_THROWS_WITH(picture.Assign("Row", 0, Block({})), outOfBounds);
     CHECK_THROWS_WITH(picture.Assign("Row", 0, Block(Bytes(63))), outOfBounds);
     CHECK_THROWS_WITH(picture.Assign("RowInFormat", 0, 1, Block(Bytes(11))), outOfBounds);
     CHECK_THROWS_WITH(picture.Assign("RowStringInFormat", 0, 1, String{Bytes(11)}), outOfBounds);
@@ -99,6 +100,7 @@ PLUGIN_TEST("a bad index, a nil value and a short value raise, each in its turn"
 
     picture.Call("Close");
     CHECK_FALSE(Succeeded(picture.Call("RawRow", -1)));
+    CHECK_THROWS_WITH(picture.Assign("Row", -1, Block({1})), outOfBounds);
     CHECK_NOTHROW(picture.Assign("RowInFormat", -1, 1, Block({1})));
     CHECK_THROWS_WITH(picture.Assign("RowInFormat", 0, 1, nil), nilObject);
 }

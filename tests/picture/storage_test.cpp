@@ -129,3 +129,29 @@ PLUGIN_TEST("a picture that is set up ignores a second constructor") {
     picture.Call("Constructor", 50, 50, format::RGB);
     CHECK_EQ(ValuesOf(picture), Numbers{7});
 }
+
+PLUGIN_TEST("a picture cannot be constructed by a destructor that its own Close sets off") {
+    const Values constructors[] = {{4, 4, format::G},
+                                   {Block(Bytes(16)), 4, 4, format::G, 4},
+                                   {NoisyHostPicture(4, 4)},
+                                   {4, 4, format::G, 0, Make<FolderItem>("closing.tmp")}};
+    for (const Values& arguments : constructors) {
+        for (const bool closesAgain : {false, true}) {
+            const Ref view = NewPicture(1, 1, 0).Call("ClipImage", 0, 0, 1, 1).Object();
+            bool hasRun = false;
+            view.Get("Parent").Object().As<Instance>().onDestroy = [&] {
+                if (closesAgain) view.Call("Close");
+                CallMethod(view, "Constructor", arguments, Access::Read);
+                hasRun = true;
+            };
+            view.Call("Close");
+            CHECK(hasRun);
+            CHECK_FALSE(IsValid(view));
+            CHECK_FALSE(Succeeded(view.Get("Memory")));
+
+            // It has never been set up, so now it may be.
+            CallMethod(view, "Constructor", arguments, Access::Read);
+            CHECK(IsValid(view));
+        }
+    }
+}

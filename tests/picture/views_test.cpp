@@ -62,6 +62,8 @@ PLUGIN_TEST("RGBChannels hides alpha") {
                           {"ImageFormat", "PixelSize", "RedOffset", "BlueOffset", "HasAlpha"});
     };
     CHECK_EQ(shape(format::ARGB), Numbers{format::RGB, 4, 1, 3, 0});
+    CHECK_EQ(shape(format::XRGB), Numbers{format::RGB, 4, 1, 3, 0});
+    CHECK_EQ(shape(format::BGR), Numbers{format::BGR, 3, 2, 0, 0});
     CHECK_EQ(shape(format::BGRA), Numbers{format::BGR, 4, 2, 0, 0});
     CHECK_FALSE(Succeeded(NewPicture(2, 2, format::GA).Call("RGBChannels")));
 }
