@@ -19,7 +19,6 @@ void FillWithNoise(std::span<Byte> bytes) {
     }
 }
 
-// A refusal would be very fast, and must not pass for a result.
 void RequireSuccess(const Value& result) {
     const auto* answer = std::get_if<bool>(&result.held);
     const auto* object = std::get_if<Ref>(&result.held);
@@ -28,9 +27,14 @@ void RequireSuccess(const Value& result) {
 
 template <class... Arguments>
 Work Calling(const Ref& self, const std::string& method, Arguments... arguments) {
-    return [=] {
+    return {[=] {
         RequireSuccess(self ? self.Call(method, arguments...) : Host::Current().Call(method, arguments...));
-    };
+    }};
+}
+
+template <class... Arguments>
+Work Changing(const Ref& self, const std::string& method, Arguments... arguments) {
+    return {Calling(self, method, arguments...).run, self};
 }
 
 // Which picture an operation is timed on. Beyond the usual one, it may take three times its bar.
@@ -58,6 +62,13 @@ struct PictureOperation {
 
 template <class... Arguments>
 auto InPlace(const char* method, Arguments... arguments) {
+    return [=](const Studio& studio, const Subject& subject) {
+        return Changing(subject.Make(studio), method, arguments...);
+    };
+}
+
+template <class... Arguments>
+auto Alone(const char* method, Arguments... arguments) {
     return [=](const Studio& studio, const Subject& subject) {
         return Calling(subject.Make(studio), method, arguments...);
     };
@@ -107,7 +118,7 @@ Work RotatingIntoUsedPictures(const Studio& studio, const Subject& subject) {
     };
     source.Set("Factory", factory);
     Work work = Calling(source, "Rotate", 30.0, 1, 2, 3, 4, 5);
-    work();
+    work.run();
     return work;
 }
 
@@ -116,7 +127,7 @@ std::vector<PictureOperation> PictureOperations() {
         {"Invert", 1.5, BGRA, InPlace("Invert")},
         {"HMirror", 2, BGRA, InPlace("HMirror")},
         {"Rotate90", 5, BGRA, QuarterTurn},
-        {"Rotate by 30 degrees", 100, BGRA, InPlace("Rotate", 30.0, 1, 2, 3, 4, 5)},
+        {"Rotate by 30 degrees", 100, BGRA, Alone("Rotate", 30.0, 1, 2, 3, 4, 5)},
         {"Rotate by 30 degrees, pictures reused", 100, BGRA, RotatingIntoUsedPictures},
         {"ScaleFast to half", 1.5, BGRA, Scaled(0, 1000, 500)},
         {"Scale, Lanczos 3, to 1100 x 825", 30, BGRA, Scaled(Lanczos3, 1000, 275)},
@@ -124,7 +135,7 @@ std::vector<PictureOperation> PictureOperations() {
         {"GammaFilter", 5, RGB, WithSecond("GammaFilter", 2.2)},
         {"DitherFilter, 4 x 4, 4 levels", 10, BGRA, WithSecond("DitherFilter", Ordered4x4, 4)},
         {"UnsharpFilter", 10, BGRA, WithSecond("UnsharpFilter", 0.3, 4)},
-        {"AutoLevel", 15, RGB, InPlace("AutoLevel")},
+        {"AutoLevel", 15, RGB, Alone("AutoLevel")},
         {"EngraveFilter", 3, BGRA, WithSecond("EngraveFilter", 1)},
         {"NeonFilter", 7, BGRA, WithSecond("NeonFilter")},
         {"BoxBlurFilter, radius 5", 12, BGRA, WithSecond("BoxBlurFilter", 5.0)},
@@ -138,19 +149,21 @@ std::vector<PictureOperation> PictureOperations() {
 // These have no bars of their own, and are held to that of their nearest kin.
 std::vector<PictureOperation> KindredOperations() {
     const auto fromHost = [](const Studio& studio, const Subject& subject) {
-        return Calling(subject.Make(studio), "DrawPictureRGB", studio.HostPicture(32), 0, 0, studio.width,
-                       studio.height);
+        return Changing(subject.Make(studio), "DrawPictureRGB", studio.HostPicture(32), 0, 0, studio.width,
+                        studio.height);
     };
     const auto rowsInFormat = [](const Studio& studio, const Subject& subject) -> Work {
-        return [picture = subject.Make(studio), height = studio.height] {
+        return {[picture = subject.Make(studio), height = studio.height] {
             for (int y = 0; y < height; ++y) RequireSuccess(picture.Call("RowInFormat", y, RGB));
-        };
+        }};
     };
     const auto rowsFromFormat = [](const Studio& studio, const Subject& subject) -> Work {
-        return [picture = subject.Make(studio), height = studio.height] {
+        const Ref picture = subject.Make(studio);
+        const auto setRows = [picture, height = studio.height] {
             const Value row = picture.Call("RowInFormat", 0, RGB);
             for (int y = 0; y < height; ++y) picture.Assign("RowInFormat", y, RGB, row);
         };
+        return {setRows, picture};
     };
     return {
         {"FillRectRGB", 1.5, BGRA, InPlace("FillRectRGB", 1, 2, 3)},
@@ -165,28 +178,28 @@ std::vector<PictureOperation> KindredOperations() {
 }
 
 void AddHostPictureOperations(std::vector<Operation>& operations, int depth) {
-    const auto add = [&](const std::string& name, auto prepare) {
-        operations.push_back({name + ", " + std::to_string(depth) + "-bit", depth == 32 ? 3.0 : 9.0,
-                              [=](const Studio& studio) {
-                                  return prepare([&] { return studio.HostPicture(depth); }, studio.width,
-                                                 studio.height);
-                              }});
+    const auto add = [&](const std::string& name, double sse2Bar, auto prepare) {
+        const auto inStudio = [=](const Studio& studio) {
+            return prepare([&] { return studio.HostPicture(depth); }, studio.width, studio.height);
+        };
+        operations.push_back(depth == 32 ? Operation{name + ", 32-bit", 3, sse2Bar, inStudio}
+                                         : Operation{name + ", 24-bit", 9, 0, inStudio});
     };
-    add("percentage blend in place", [](auto picture, int width, int height) {
+    add("percentage blend in place", 12, [](auto picture, int width, int height) {
         return Calling(nil, "BlendPicturesKZV", picture(), picture(), 0.7, picture(), 0.3, 0, 0, width,
                        height);
     });
-    add("mask blend in place", [](auto picture, int width, int height) {
+    add("mask blend in place", 9, [](auto picture, int width, int height) {
         return Calling(nil, "BlendPicturesWithMaskKZV", picture(), picture(), picture(), picture(), 0, 0,
                        width, height);
     });
-    add("mask combine", [](auto picture, int width, int height) {
+    add("mask combine", 9, [](auto picture, int width, int height) {
         return Calling(picture(), "CombineKZV", picture(), picture(), 0, 0, 0, 0, width, height, false);
     });
-    add("fore colour combine", [](auto picture, int width, int height) {
+    add("fore colour combine", 9, [](auto picture, int width, int height) {
         return Calling(picture(), "CombineKZV", picture(), nil, 0, 0, 0, 0, width, height, true, 0x336699);
     });
-    add("fast copy", [](auto picture, int width, int height) {
+    add("fast copy", 9, [](auto picture, int width, int height) {
         return Calling(picture(), "CopyPixelFastKZV", picture(), 0, 0, 0, 0, width, height);
     });
 }
@@ -218,30 +231,58 @@ std::vector<Operation> Operations() {
                                 {"clipped view", BGRA, "ClipImage"},
                                 {"channel view", BGRA, "GreenChannel"}};
     std::vector<Operation> operations;
-    const auto add = [&](const std::vector<PictureOperation>& list, bool usual) {
+    const auto add = [&](const std::vector<PictureOperation>& list, bool usual, int sse2Factor) {
         for (const PictureOperation& operation : list) {
             for (const Subject& subject : subjects) {
                 const bool isGray = subject.format == G || subject.view == "GreenChannel";
                 if (usual != (subject.format == operation.usualFormat && subject.view.empty())) continue;
                 if (isGray && operation.name == "AutoLevel") continue;
-                operations.push_back(
-                    {operation.name + ", " + subject.name, operation.bar * (usual ? 1 : 3),
-                     [=](const Studio& studio) { return operation.prepare(studio, subject); }});
+                operations.push_back({operation.name + ", " + subject.name, operation.bar * (usual ? 1 : 3),
+                                      operation.bar * sse2Factor, [=](const Studio& studio) {
+                                          return operation.prepare(studio, subject);
+                                      }});
             }
         }
     };
     const auto copying = [](int from, int to) {
         return [=](const Studio& studio) {
-            return Calling(studio.Picture(to), "CopyPixels", studio.Picture(from));
+            return Changing(studio.Picture(to), "CopyPixels", studio.Picture(from));
         };
     };
 
-    operations.push_back({"CopyPixels, RGB to BGRA", 2, copying(RGB, BGRA)});
-    operations.push_back({"CopyPixels, BGRA to G", 2, copying(BGRA, G)});
-    add(PictureOperations(), true);
+    operations.push_back({"CopyPixels, RGB to BGRA", 2, 12, copying(RGB, BGRA)});
+    operations.push_back({"CopyPixels, BGRA to G", 2, 12, copying(BGRA, G)});
+    add(PictureOperations(), true, 3);
     AddHostPictureOperations(operations, 32);
-    add(KindredOperations(), true);
+    add(KindredOperations(), true, 0);
     AddHostPictureOperations(operations, 24);
-    add(PictureOperations(), false);
+    add(PictureOperations(), false, 0);
     return operations;
+}
+
+std::vector<WindowCase> WindowCases() {
+    const auto turning = [](bool fromMapped) {
+        return [=](const Studio& mapped) {
+            const Studio heap{mapped.width, mapped.height};
+            return Calling((fromMapped ? mapped : heap).Picture(BGRA), "Rotate90",
+                           (fromMapped ? heap : mapped).Picture(BGRA, mapped.height, mapped.width));
+        };
+    };
+    const auto copyingHalf = [](int width) {
+        return [=](const Studio& studio) {
+            const Ref picture = studio.Picture(BGRA, width, studio.height);
+            return Changing(picture, "CopyPixels", picture, 0, studio.height / 2, width, studio.height / 2);
+        };
+    };
+    const auto onBGRA = [](auto prepare) {
+        return [=](const Studio& studio) { return prepare(studio, Subject{"BGRA", BGRA}); };
+    };
+    return {
+        {"Rotate90, mapped into heap", 30, turning(true)},
+        {"Rotate90, heap into mapped", UsualWindowBar, turning(false)},
+        {"CopyPixels, upper half onto lower", 210, copyingHalf(2000)},
+        {"CopyPixels, upper half onto lower, 16000 wide", 210, copyingHalf(16000)},
+        {"OilFilter, 32 levels, range 9", UsualWindowBar, onBGRA(WithSecond("OilFilter", 32, 9))},
+        {"DiffuseFilter, level 9", UsualWindowBar, onBGRA(WithSecond("DiffuseFilter", 9))},
+    };
 }

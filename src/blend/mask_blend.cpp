@@ -5,14 +5,16 @@
 namespace {
 
 struct BlendMaskPixels {
+    template <class Pixels>
     Pixels operator()(Pixels source, Pixels dest, Pixels mask) const {
         return Mix(source, dest, GrayLevel(mask));
     }
 };
 
 struct BlendBackgroundPixels {
+    template <class Pixels>
     Pixels operator()(Pixels source, Pixels mask) const {
-        return Mix(source, AllOf(background), GrayLevel(mask));
+        return Mix(source, AllOf<Pixels>(background), GrayLevel(mask));
     }
 
     Colour background;

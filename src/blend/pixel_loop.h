@@ -16,35 +16,35 @@ struct Corner {
 };
 
 template <int PixelBytes>
-AVX2_ONLY void LoadGroup(Pixels& pixels, const Byte* bytes) {
-    pixels = reinterpret_cast<Pixels>(LoadLanes<PixelBytes>(bytes));
+AVX2_ONLY void LoadGroup(EightPixels& pixels, const Byte* bytes) {
+    pixels = reinterpret_cast<EightPixels>(LoadLanes<PixelBytes>(bytes));
 }
 
 template <int PixelBytes>
-AVX2_ONLY void StoreGroup(Byte* bytes, const Pixels& pixels) {
+AVX2_ONLY void StoreGroup(Byte* bytes, const EightPixels& pixels) {
     StoreLanes<PixelBytes>(bytes, reinterpret_cast<__m256i>(pixels));
 }
 
 template <int PixelBytes>
 struct PixelRow {
-    template <int Count, bool Avx2>
+    template <class Pixels, int Count>
     Pixels Load(int x) const {
         Pixels pixels{};
-        if constexpr (Avx2) {
+        if constexpr (Count == LaneCount) {
             LoadGroup<PixelBytes>(pixels, At(x));
+        } else if constexpr (PixelBytes == 4) {
+            std::memcpy(&pixels, At(x), Count * PixelBytes);
         } else {
-            for (int i = 0; i < Count; ++i) {
-                std::memcpy(reinterpret_cast<Byte*>(&pixels) + 4 * i, At(x + i), PixelBytes);
-            }
+            for (int i = 0; i < Count; ++i) pixels[i] = At(x + i)[0] | At(x + i)[1] << 8 | At(x + i)[2] << 16;
         }
         return pixels;
     }
 
     // A fourth byte becomes 0.
-    template <int Count, bool Avx2>
+    template <class Pixels, int Count>
     void Store(int x, Pixels pixels) const {
         pixels &= 0xFFFFFF;
-        if constexpr (Avx2) {
+        if constexpr (Count == LaneCount) {
             StoreGroup<PixelBytes>(At(x), pixels);
         } else {
             for (int i = 0; i < Count; ++i) {
@@ -67,10 +67,10 @@ struct PixelRow {
 };
 
 // Makes pixels `Count` at a time from `x` on, and returns where it had to stop.
-template <int Count, bool Avx2, class Formula, class Out, class... In>
+template <class Pixels, int Count, class Formula, class Out, class... In>
 int PixelLoop(Formula formula, int x, int width, Out out, In... in) {
     for (; x <= width - Count; x += Count) {
-        out.template Store<Count, Avx2>(x, formula(in.template Load<Count, Avx2>(x)...));
+        out.template Store<Pixels, Count>(x, formula(in.template Load<Pixels, Count>(x)...));
     }
     return x;
 }
@@ -80,11 +80,10 @@ template <class Formula, class Out, class... In>
 void MakeRow(Formula formula, int width, Out out, In... in) {
     int done = 0;
     if (!(out.IsJustAheadOf(in) || ...)) {
-        done = HasAvx2() ? CompiledForAvx2<PixelLoop<LaneCount, true, Formula, Out, In...>>(formula, 0, width,
-                                                                                            out, in...)
-                         : PixelLoop<LaneCount, false>(formula, 0, width, out, in...);
+        done = Vectorised<PixelLoop<FourPixels, 4, Formula, Out, In...>,
+                          PixelLoop<EightPixels, 8, Formula, Out, In...>>(formula, 0, width, out, in...);
     }
-    PixelLoop<1, false>(formula, done, width, out, in...);
+    PixelLoop<FourPixels, 1>(formula, done, width, out, in...);
 }
 
 // Sets each pixel of the rectangle at the first corner to `formula` of the pixels at the other corners.

@@ -1,5 +1,5 @@
 // The functions that the host calls, both as global methods and as methods of Picture.
-// A negative colour means that none is given.
+// Pass any negative number to leave a colour out.
 #pragma once
 
 #include "host/types.h"

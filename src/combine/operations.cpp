@@ -8,23 +8,29 @@ namespace {
 // The formulas take the image's pixel, then the destination's.
 
 struct CopyImagePixels {
-    Pixels operator()(Pixels image, Pixels /*dest*/) const { return CopyRGBPixels{}(image); }
+    template <class Pixels>
+    Pixels operator()(Pixels image, Pixels /*dest*/) const {
+        return CopyRGBPixels{}(image);
+    }
 };
 
 template <bool PreMultiplied>
 struct CombineMaskPixels {
-    Pixels operator()(Pixels image, Pixels dest, const SplitPixels& mask) const {
+    // The mask is pixels too, whole or split.
+    template <class Pixels, class Mask>
+    Pixels operator()(Pixels image, Pixels dest, const Mask& mask) const {
         // An image that is not truly premultiplied makes the sum wrap around, which callers may rely on.
-        const auto add = [](Channels s, Channels d, Channels m) { return s + d * m / 255; };
-        if constexpr (PreMultiplied) return EachChannel(add, image, dest, mask);
-        return Mix(image, dest, mask);
+        const auto add = [](auto s, auto d, auto m) { return s + d * m / 255; };
+        if constexpr (PreMultiplied) return EachChannel(add, image, dest, SplitPixels<Pixels>(mask));
+        return Mix(image, dest, SplitPixels<Pixels>(mask));
     }
 };
 
 template <bool PreMultiplied>
 struct CombineMaskColourPixels {
+    template <class Pixels>
     Pixels operator()(Pixels image, Pixels dest) const {
-        return CombineMaskPixels<PreMultiplied>{}(image, dest, AllOf(colour));
+        return CombineMaskPixels<PreMultiplied>{}(image, dest, AllOf<Pixels>(colour));
     }
 
     Colour colour;
@@ -32,8 +38,9 @@ struct CombineMaskColourPixels {
 
 template <bool PreMultiplied>
 struct CombineForeColourPixels {
+    template <class Pixels>
     Pixels operator()(Pixels image, Pixels dest) const {
-        return CombineMaskPixels<PreMultiplied>{}(AllOf(colour), dest, GrayLevel(image));
+        return CombineMaskPixels<PreMultiplied>{}(AllOf<Pixels>(colour), dest, GrayLevel(image));
     }
 
     Colour colour;

@@ -7,7 +7,7 @@
 
 bool CopyImage(REALobject dest, REALobject image, const TwoSidedRect& rect);
 
-// Each channel has its own mask byte: 255 keeps the destination, 0 gives the image.
+// The darker a channel of the mask, the more of the image shows in that channel.
 bool CombineWithMask(REALobject dest, REALobject image, bool preMultiplied, REALobject mask,
                      const TwoSidedRect& rect);
 

@@ -1,4 +1,4 @@
-// What Quorix offers: eleven global methods, and the same eleven as methods of the host's Picture.
+// Quorix's start-up. Both tables name the same functions, so keep them in step.
 
 #include <iterator>
 

@@ -1,5 +1,5 @@
-// The records from which the host learns what a plug-in offers. The host reads them word by word and keeps
-// pointing at them, so no field may move and every record must live as long as the library.
+// How we describe our classes and methods to the host. It reads these records word by word and keeps pointing
+// at them, so never move a field, and make every record static.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Every service of the host that the plug-ins use. A library carries only the entries that its code calls.
+// All our calls into the host go through this file. A library carries only the entries that its code calls.
 #pragma once
 
 #include "host/definitions.h"

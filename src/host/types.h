@@ -16,7 +16,7 @@ constexpr Byte RedOf(Colour colour) { return static_cast<Byte>(colour >> 16); }
 constexpr Byte GreenOf(Colour colour) { return static_cast<Byte>(colour >> 8); }
 constexpr Byte BlueOf(Colour colour) { return static_cast<Byte>(colour); }
 
-// Pictures, memory blocks, arrays and folder items are all objects. Nil is nullptr.
+// Opaque handles, with nullptr for nil. Whatever is not a string comes as an object, even an array.
 using REALobject = struct HostObject*;
 using REALstring = struct HostString*;
 

@@ -40,7 +40,7 @@ void FinishRun(Byte* __restrict out, const Sum* sums, int count, ToByte toByte) 
     for (int i = 0; i < count; ++i) out[i] = toByte(sums[i]);
 }
 
-// A neighbour outside the picture is replaced by the pixel's own position on that axis, not by the edge.
+// A step that would leave the picture is not taken at all, unlike in the blurs, which stop at the edge.
 int NeighbourOf(int position, int step, int size) {
     const Int64 neighbour = Int64{position} + step;
     return neighbour >= 0 && neighbour < size ? static_cast<int>(neighbour) : position;

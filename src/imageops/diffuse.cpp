@@ -1,9 +1,12 @@
 #include "imageops/diffuse.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <span>
 
 #include "imageops/arithmetic.h"
 #include "imageops/frame.h"
+#include "picture/file_mapping.h"
 #include "picture/rows.h"
 
 namespace {
@@ -17,19 +20,32 @@ int Scatter(int position, int level, int size) {
     return ClampToEdge(Int64{position} + draw % span - level, size);
 }
 
+// The source pixel that goes to one place of a strip.
+struct Pick {
+    int column, row, place;
+};
+
 template <PixelKind Kind>
 bool DiffuseFilter(PictureKZV& source, PictureKZV& dest, int level) {
     const Layout layout = LayoutOf(source).As(Kind);
     const Rows from(source, layout);
     const Rows to(dest, layout);
+    const bool sortsByRow = OutreachesWindow(source, std::abs(2 * Int64{level} + 1));
+    Pick room[StripWidth];
     Strip<> picked;
     return ForEachStrip(AreaOf(source), NoYield, [&](int x, int y, int count) {
+        const std::span picks(room, count);
         for (int i = 0; i < count; ++i) {
             // Callers can see the order of the draws: the column's comes first.
             const int column = Scatter(x + i, level, source.Width);
-            const Byte* pixel = from.Stored(column, Scatter(y, level, source.Height));
+            picks[i] = {column, Scatter(y, level, source.Height), i};
+        }
+        // Fetched downwards, the rows take the window across them once.
+        if (sortsByRow) std::sort(picks.begin(), picks.end(), [](Pick a, Pick b) { return a.row < b.row; });
+        for (const Pick& pick : picks) {
+            const Byte* pixel = from.Stored(pick.column, pick.row);
             if (!pixel) return false;
-            std::copy_n(pixel, layout.pixelSize, picked.bytes + i * layout.pixelSize);
+            std::copy_n(pixel, layout.pixelSize, picked.bytes + pick.place * layout.pixelSize);
         }
         return to.WriteFrom(picked.bytes, x, y, count);
     });

@@ -2,6 +2,6 @@
 
 #include "host/types.h"
 
-// Reduces every channel to `levels` evenly spaced values by ordered dithering.
+// Leaves only `levels` values in each channel, and hides the steps between them under a repeating pattern.
 // The destination may be the source.
 REALobject DitherFilter(REALobject self, REALobject dest, int matrix, int levels);

@@ -2,5 +2,5 @@
 
 #include "host/types.h"
 
-// A three-tap blur on both axes, whose strength is the fractional part of `radius`.
+// Mixes each pixel with its direct neighbours. Of `radius`, only what follows the decimal point counts.
 REALobject BoxBlurFractionalFilter(REALobject self, REALobject dest, double radius);

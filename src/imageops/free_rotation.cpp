@@ -1,5 +1,5 @@
-// A turn of up to 45 degrees is three shears: horizontal, vertical, horizontal. Larger ones first take the
-// nearest right angle.
+// Sliding the rows, then the columns, then the rows again amounts to a rotation. That works well only up to
+// 45 degrees, so the nearest right angle is taken out first.
 
 #include "imageops/free_rotation.h"
 

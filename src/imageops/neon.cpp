@@ -42,8 +42,10 @@ AVX2_ONLY int NeonGroups(Byte* out, const Byte* pixel, const Byte* right, const 
 // to a multiple of a half.
 void NeonRun(Byte* __restrict out, const Byte* pixel, const Byte* right, const Byte* below, int count) {
     for (int i = HasAvx2() ? NeonGroups(out, pixel, right, below, count) : 0; i < count; ++i) {
-        const int across = pixel[i] - right[i], down = pixel[i] - below[i];
-        out[i] = ClampToByte(2 * std::sqrt(static_cast<float>(across * across + down * down)));
+        const auto across = static_cast<short>(pixel[i] - right[i]);
+        const auto down = static_cast<short>(pixel[i] - below[i]);
+        const float length = std::sqrt(static_cast<float>(across * across + down * down));
+        out[i] = ClampToByte(static_cast<short>(2 * length));  // SSE2 clamps shorts best
     }
 }
 

@@ -5,6 +5,7 @@
 #include "imageops/arithmetic.h"
 #include "imageops/frame.h"
 #include "picture/cpu.h"
+#include "picture/file_mapping.h"
 #include "picture/rows.h"
 
 namespace {
@@ -49,13 +50,49 @@ struct SmallOilHistogram {
     std::uint32_t words[256];
 };
 
+// A copy of all the source pixels that one strip needs. It stands in for a mapped picture whose window is
+// lower than the filter's square, and would have to move for every pixel.
+struct Patch {
+    static constexpr int Capacity = 64 * 1024;
+
+    // How wide a strip it can serve: 0 if the source needs no patch, or the range is too large for one.
+    static int WidestStrip(const PictureKZV& source, int range) {
+        const Int64 side = 2 * Int64{range} + 1;
+        if (!OutreachesWindow(source, side)) return 0;
+        const Int64 columns = Capacity / source.PixelSize / std::min<Int64>(side, source.Height);
+        return static_cast<int>(std::clamp<Int64>(columns - side, 0, StripWidth));
+    }
+
+    bool Load(const Rows& rows, const Rect& wanted, int pixelSize) {
+        area = wanted;
+        rowBytes = area.width * pixelSize;
+        return ForEachRow(area.y, area.height, NoYield,
+                          [&](int y) { return rows.ReadInto(Row(y), area.x, y, area.width); });
+    }
+
+    Byte* Row(int y) { return bytes + (y - area.y) * rowBytes; }
+
+    Rect area;
+    int rowBytes;
+    Byte bytes[Capacity];
+};
+
 // The square around a pixel, cut to the picture. It slides along a row, and keeps the histograms up to date.
 template <int Channels, class Histogram>
 struct OilWindow {
-    // Puts the window just left of the row's first pixel.
-    bool BeginRow(int y) {
+    // Readies the window for `count` pixels from (x, y) on, and leaves it just left of them.
+    bool BeginStrip(int x, int y, int count) {
         top = ClampToEdge(Int64{y} - range, size.height);
         height = ClampToEdge(Int64{y} + range, size.height) - top + 1;
+        if (patch) {
+            left = ClampToEdge(Int64{x} - range - 1, size.width);
+            const int width = ClampToEdge(Int64{x} + count - 1 + range, size.width) - left + 1;
+            if (!patch->Load(rows, {left, top, width, height}, layout.pixelSize)) return false;
+        }
+        return x > 0 || BeginRow();
+    }
+
+    bool BeginRow() const {
         for (int channel = 0; channel < Channels; ++channel) {
             for (int level = 0; level < levels; ++level) histograms[channel].Clear(level);
         }
@@ -68,10 +105,10 @@ struct OilWindow {
     // Either column may lie outside the picture, and then does not count.
     bool Slide(Int64 entering, Int64 leaving) const {
         return ForEachRow(top, height, NoYield, [&](int y) {
-            const Byte* row = rows.Stored(0, y);
+            const Byte* row = patch ? patch->Row(y) : rows.Stored(0, y);
             if (!row) return false;
-            if (entering < size.width) Add(row + entering * layout.pixelSize, 1);
-            if (leaving >= 0) Add(row + leaving * layout.pixelSize, -1);
+            if (entering < size.width) Add(row + (entering - left) * layout.pixelSize, 1);
+            if (leaving >= 0) Add(row + (leaving - left) * layout.pixelSize, -1);
             return true;
         });
     }
@@ -88,8 +125,10 @@ struct OilWindow {
     Size size;
     int levels, range;
     Histogram* histograms;
+    Patch* patch;  // nil to read the source itself
 
     int top = 0, height = 0;
+    int left = 0;  // the column with which the rows that are read begin
 };
 
 // Paints the row's next `count` pixels, which begin at `x`, in the layout of the source.
@@ -111,10 +150,14 @@ bool PaintInOil(PictureKZV& source, PictureKZV& dest, int levels, int range) {
     const Rows from(source, layout);
     const Rows to(dest, layout);
     Histogram OilHistograms[Channels];
-    OilWindow<Channels, Histogram> window{from, layout, SizeOf(source), levels, range, OilHistograms};
+    const int patchedWidth = Patch::WidestStrip(source, range);
+    Patch patch;
+    OilWindow<Channels, Histogram> window{
+        from, layout, SizeOf(source), levels, range, OilHistograms, patchedWidth > 0 ? &patch : nullptr};
     Strip<> painted{};
-    return ForEachStrip(AreaOf(source), NoYield, [&](int x, int y, int count) {
-        return (x > 0 || window.BeginRow(y)) &&
+    const int stripWidth = window.patch ? patchedWidth : StripWidth;
+    return ForEachStrip(AreaOf(source), stripWidth, NoYield, [&](int x, int y, int count) {
+        return window.BeginStrip(x, y, count) &&
                Vectorised<OilRun<Channels, Histogram>>(painted.bytes, window, x, count) &&
                to.WriteFrom(painted.bytes, x, y, count);
     });

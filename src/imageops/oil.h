@@ -2,5 +2,5 @@
 
 #include "host/types.h"
 
-// Each channel becomes the mean of the most frequent of `levels` levels within `range` pixels.
+// Sorts the values within `range` pixels into `levels` bins, channel by channel, and averages the fullest.
 REALobject OilFilter(REALobject self, REALobject dest, int levels, int range);

@@ -3,6 +3,7 @@
 #include "imageops/frame.h"
 #include "imageops/reverse.h"
 #include "imageops/transpose.h"
+#include "picture/file_mapping.h"
 #include "picture/rows.h"
 
 namespace {
@@ -10,8 +11,27 @@ namespace {
 constexpr int tileWidth = 64;
 constexpr int tileHeight = 128;
 
-// Goes tile by tile, so that what is read and written stays in the cache. Each band of source rows sweeps the
-// destination from top to bottom, which is the direction in which a mapped window moves least often.
+// As much of the source as can be turned while both windows stay put; its columns are the destination's rows.
+// Two small windows make so many such blocks that it costs less to let them move within each tile.
+Size BlockFor(const PictureKZV& source, const PictureKZV& dest) {
+    const Size block{RowsInReach(dest), RowsInReach(source)};
+    const double movesPerTile = 1.0 * tileHeight / block.height + 1.0 * tileWidth / block.width;
+    const double blocksPerTile = 1.0 * tileHeight / block.height * tileWidth / block.width;
+    return blocksPerTile <= movesPerTile ? block : Size{tileWidth, tileHeight};
+}
+
+// Runs `step(piece)` over an area in reading order, in pieces of at most this size, until one answers false.
+template <class Step>
+bool ForEachTile(const Rect& area, Size most, Step step) {
+    return ForEachPiece(area.y, area.height, most.height, [&](int y, int height) {
+        return ForEachPiece(area.x, area.width, most.width, [&](int x, int width) {
+            return step(Rect{x, y, width, height});
+        });
+    });
+}
+
+// Goes block by block for the windows' sake, and within a block tile by tile for the cache's. Both pictures
+// are swept from top to bottom, which is the direction in which a window moves least often.
 template <PixelKind Kind>
 bool TurnQuarter(PictureKZV& source, PictureKZV& dest, bool clockwise) {
     const Rows from(source, WorkLayout(source, Kind));
@@ -19,7 +39,9 @@ bool TurnQuarter(PictureKZV& source, PictureKZV& dest, bool clockwise) {
     Strip<tileWidth> spare[tileHeight];
     Strip<tileHeight> turned[LaneCount];
 
-    const auto turnTile = [&](int top, int height, int destTop, int width) {
+    // A tile's x counts the destination's rows.
+    const auto turnTile = [&](const Rect& tile) {
+        const int top = tile.y, height = tile.height, destTop = tile.x, width = tile.width;
         const int left = clockwise ? destTop : source.Width - destTop - width;
         const int destLeft = clockwise ? source.Height - top - height : top;
         const Byte* rows[tileHeight];
@@ -38,9 +60,8 @@ bool TurnQuarter(PictureKZV& source, PictureKZV& dest, bool clockwise) {
         });
     };
 
-    return ForEachPiece(0, source.Height, tileHeight, [&](int top, int height) {
-        return ForEachPiece(0, source.Width, tileWidth,
-                            [&](int destTop, int width) { return turnTile(top, height, destTop, width); });
+    return ForEachTile(AreaOf(source), BlockFor(source, dest), [&](const Rect& block) {
+        return ForEachTile(block, {tileWidth, tileHeight}, turnTile);
     });
 }
 

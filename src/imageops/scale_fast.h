@@ -2,6 +2,6 @@
 
 #include "host/types.h"
 
-// Scales `source` into the top-left corner of `self` by nearest neighbour.
+// Like Scale, but it only picks pixels and never mixes them.
 // A negative size means all of `self`.
 bool ScaleFast(REALobject self, REALobject source, int width, int height);

@@ -1,4 +1,4 @@
-// Filters that change each channel byte on its own. The destination may be the source.
+// Filters that come down to a curve from old value to new. The destination may be the source.
 // The forms that take no argument for alpha do not write alpha, except for solarize and gain.
 #pragma once
 

@@ -1,17 +1,20 @@
 #include "picture/copy_pixels.h"
 
+#include "host/heap_block.h"
 #include "picture/rows.h"
 
 namespace {
 
-// Within one mapping, fetching either row may unmap the other, so the source goes aside strip by strip.
-// Taking the strips against the direction of the move is as good as putting the whole row aside.
-bool CopyRowAside(const Rows& to, const Rows& from, const TwoSidedRect& rect, int row, bool movesRight) {
-    Strip<> aside;
-    return ForEachPiece(0, rect.width, StripWidth, [&](int done, int count) {
+// Within one mapping, fetching either row may unmap the other, so the source goes aside: into `wholeRow`, or
+// without that strip by strip. Taking the strips against the direction of the move gives the same pixels.
+bool CopyRowAside(const Rows& to, const Rows& from, const TwoSidedRect& rect, int row, bool movesRight,
+                  Byte* wholeRow) {
+    Strip<> strip;
+    Byte* aside = wholeRow ? wholeRow : strip.bytes;
+    return ForEachPiece(0, rect.width, wholeRow ? rect.width : StripWidth, [&](int done, int count) {
         const int column = movesRight ? rect.width - done - count : done;
-        return from.ReadInto(aside.bytes, rect.sourceX + column, rect.sourceY + row, count) &&
-               to.WriteFrom(aside.bytes, rect.x + column, rect.y + row, count);
+        return from.ReadInto(aside, rect.sourceX + column, rect.sourceY + row, count) &&
+               to.WriteFrom(aside, rect.x + column, rect.y + row, count);
     });
 }
 
@@ -23,8 +26,13 @@ void CopyPixels(PictureKZV& dest, PictureKZV& source, const TwoSidedRect& rect) 
     const bool shareMapping = dest.IsMapping && ShareStorage(dest, source);
     const bool movesRight = FirstColumn(dest) + rect.x > FirstColumn(source) + rect.sourceX;
 
+    // One window that serves both sides may have to move twice for every strip. If the heap refuses, it does.
+    const bool wantsWholeRow = shareMapping && &dest == &source && rect.width > StripWidth;
+    const HeapBlock<Byte> wholeRow =
+        wantsWholeRow ? AllocateZeroed<Byte>(Int64{rect.width} * layout.pixelSize) : nullptr;
+
     ForEachRow(0, rect.height, &dest, [&](int row) {
-        if (shareMapping) return CopyRowAside(to, from, rect, row, movesRight);
+        if (shareMapping) return CopyRowAside(to, from, rect, row, movesRight, wholeRow.get());
         const Byte* in = from.Stored(rect.sourceX, rect.sourceY + row);
         return in && to.WriteFrom(in, rect.x, rect.y + row, rect.width);
     });

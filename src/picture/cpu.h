@@ -13,7 +13,8 @@ template <auto Kernel, class... Arguments>
 
 // Calls a kernel in plain C++, which the compiler has vectorised once for SSE2 and once for AVX2.
 // Arguments travel by value, since a byte store might change whatever lies behind a pointer.
-template <auto Kernel, class... Arguments>
+// A kernel written on vector types is named twice: for 16-byte vectors, and for 32-byte ones.
+template <auto Kernel, auto WideKernel = Kernel, class... Arguments>
 auto Vectorised(Arguments... arguments) {
-    return HasAvx2() ? CompiledForAvx2<Kernel>(arguments...) : Kernel(arguments...);
+    return HasAvx2() ? CompiledForAvx2<WideKernel>(arguments...) : Kernel(arguments...);
 }

@@ -1,4 +1,4 @@
-// Moves pixels between a PictureKZV and the host's own pictures.
+// The bridge to the host's Picture class: copies out to one, and draws in from one.
 #pragma once
 
 #include "host/types.h"

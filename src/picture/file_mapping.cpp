@@ -15,6 +15,9 @@ int AllocationGranularity = 0;
 
 constexpr int fewestRowsInWindow = 5;
 
+// A window begins this far above the row asked for, which keeps its neighbours at hand on a walk downwards.
+constexpr int rowsOfLead = 2;
+
 DWORD HighWord(Int64 value) { return static_cast<DWORD>(value >> 32); }
 
 DWORD LowWord(Int64 value) { return static_cast<DWORD>(value); }
@@ -96,8 +99,7 @@ bool IsMapped(const PictureKZV& picture, int storageRow) {
 Byte* MappedRowAccessor(PictureKZV& picture, int row) {
     const int storageRow = row + picture.RowOffset;
     if (!IsMapped(picture, storageRow)) {
-        // Two rows of lead keep the neighbours above in reach during a walk downwards.
-        const int lead = storageRow >= 2 ? 2 : 0;
+        const int lead = storageRow >= rowsOfLead ? rowsOfLead : 0;
         const auto storageRows = static_cast<int>(picture.TotalSize / picture.RowSize);
         MapRows(picture, std::min(storageRow - lead, storageRows - picture.RowsPerView));
         if (!IsMapped(picture, storageRow)) return nullptr;
@@ -140,6 +142,11 @@ void AssignMappingBlockSize(REALobject self, Word /*param*/, int size) {
 void MapFirstWindow(PictureKZV& picture) {
     UnmapRows(picture);
     if (picture.RowAccessor) picture.RowAccessor(picture, 0);
+}
+
+int RowsInReach(const PictureKZV& picture) {
+    const bool hasSlidingWindow = picture.IsMapping && picture.MappingBlockSize < picture.TotalSize;
+    return hasSlidingWindow ? std::max(picture.RowsPerView - rowsOfLead, 1) : INT32_MAX;
 }
 
 void UnmapRows(PictureKZV& picture) {

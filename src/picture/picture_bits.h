@@ -5,8 +5,8 @@
 
 #include "host/references.h"
 
-// A lock on a bitmap. A pixel's bytes are blue, green, red and, at 32 bits, a fourth; rows count in memory
-// order. The lock ends with the record, so the locks of a call end in the reverse order of declaration.
+// A lock on a bitmap, which is BGR or BGRX, and whose row 0 is whichever comes first in memory.
+// The lock ends with the record, so the locks of a call end in the reverse order of declaration.
 struct PictureBits {
     PictureBits() = default;
     PictureBits(const PictureBits&) = delete;
@@ -33,7 +33,7 @@ bool ReadBitmap(PictureBits& bits, int depth);
 // Every lock takes a record that holds nothing, and leaves it so when it answers false.
 bool LockPictureBitsOfDepth(PictureBits& bits, REALobject picture, int depth);
 
-// A 32-bit picture is locked in place. Any other, if allowed, is drawn into a 32-bit copy and that is locked.
+// Always gives 32 bits to a pixel. With `allowConvert` that may be a copy, which is good only for reading.
 bool LockPictureBits(PictureBits& bits, REALobject picture, bool allowConvert);
 
 inline bool LockPictureBitsConverted(PictureBits& bits, REALobject picture) {
@@ -42,6 +42,6 @@ inline bool LockPictureBitsConverted(PictureBits& bits, REALobject picture) {
 
 void ReleasePictureBits(PictureBits& bits);
 
-// Makes a 32-bit picture and locks it. FinishLockedPicture ends the lock and hands the picture over.
+// Makes a 32-bit picture and locks it. Once it is filled, take it out with FinishLockedPicture.
 bool NewLockedPicture(PictureBits& bits, int width, int height);
 Reference FinishLockedPicture(PictureBits& bits);

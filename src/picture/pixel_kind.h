@@ -40,7 +40,7 @@ constexpr ChannelMapping MappingBetween(PixelKind source, PixelKind destination)
     return {WithoutAlpha(source), WithoutAlpha(destination)};
 }
 
-// The weights add up to 256, so white stays white.
+// In 256ths, and together a whole: any gray comes through unchanged.
 inline constexpr int RedWeight = 77, GreenWeight = 151, BlueWeight = 28;
 
 template <class Number>

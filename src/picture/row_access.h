@@ -1,4 +1,4 @@
-// Rows and whole images as memory blocks and strings. These are the only methods that raise exceptions.
+// Rows and whole images as memory blocks and strings. Unlike the rest of Lumari, they can raise.
 #pragma once
 
 #include "host/types.h"

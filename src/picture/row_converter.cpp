@@ -42,7 +42,7 @@ void ConvertPixels(Recipe recipe, Byte* out, const Byte* in, int count) {
         std::memcpy(pixel, in, InSize);
         if (recipe.makesGray) {
             int sum = 0;
-            for (int i = 0; i < InSize; ++i) sum += pixel[i] * recipe.weights[i];
+            for (int i = 0; i < InSize; ++i) sum += in[i] * recipe.weights[i];
             pixel[recipe.grayAt] = static_cast<Byte>(sum >> 8);
         }
         for (int i = 0; i < OutSize; ++i) {

@@ -1,4 +1,4 @@
-// One row between a picture and a caller's buffer, whose layout a FormatRecord describes.
+// Picks the conversion behind RowInFormat and its kin, for reading a row or for assigning to it.
 #pragma once
 
 #include "picture/image_format.h"

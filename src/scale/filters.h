@@ -29,7 +29,7 @@ struct LanczosFilter {
 using Lanczos3Filter = LanczosFilter<3>;
 using Lanczos8Filter = LanczosFilter<8>;
 
-// The Mitchell-Netravali cubic with B = C = 1/3.
+// Mitchell and Netravali's compromise between blur and ringing: both their parameters are a third.
 struct MitchellFilter {
     static constexpr double Support = 2;
     static double Weight(double t) {

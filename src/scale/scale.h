@@ -12,5 +12,5 @@ enum ScaleMode {
     ScaleCubic,
 };
 
-// Resamples `source` into the top-left corner of `self`, through the work picture `temp` or one made here.
+// Fills `width` by `height` pixels of `self` with all of `source`. A nil `temp` has a work picture made.
 bool Scale(REALobject self, REALobject source, REALobject temp, int mode, int width, int height);

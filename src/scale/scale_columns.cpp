@@ -19,11 +19,12 @@ struct TapGroup {
     double weights[Size];
 };
 
+template <class Sums>
 Sums WithTaps(Sums sums, const TapGroup& group, int x) {
     for (int tap = 0; tap < TapGroup::Size; ++tap) {
         Cell cell;
         std::memcpy(&cell, group.cells[tap] + x * sizeof cell, sizeof cell);
-        sums += Sums{cell[0], cell[1], cell[2], cell[3]} * group.weights[tap];
+        sums = sums + Sums{cell[0], cell[1], cell[2], cell[3]} * group.weights[tap];
     }
     return sums;
 }
@@ -34,17 +35,19 @@ void StoreTruncated(Byte* out, Cell cell) {
     _mm_storeu_si32(out, _mm_packus_epi16(narrow, narrow));
 }
 
-void AddTaps(Sums* sums, TapGroup group, int count) {
-    for (int x = 0; x < count; ++x) sums[x] = WithTaps(sums[x], group, x);
+template <class Sums>
+void AddTaps(WideSums* sums, TapGroup group, int count) {
+    for (int x = 0; x < count; ++x) sums[x] = WithTaps<Sums>(sums[x], group, x);
 }
 
 // Leaves the sums at 0 for the next strip.
-void AddLastTaps(Byte* out, Sums* sums, TapGroup group, double totalWeight, int count) {
+template <class Sums>
+void AddLastTaps(Byte* out, WideSums* sums, TapGroup group, double totalWeight, int count) {
     for (int x = 0; x < count; ++x) {
         // The lowest row is the one that no earlier destination row has brought into the cache.
         __builtin_prefetch(group.cells[TapGroup::Size - 1] + (x + pieceWidth / 2) * sizeof(Cell));
-        StoreTruncated(out + x * FieldCount, Normalise(WithTaps(sums[x], group, x), totalWeight));
-        sums[x] = Sums{};
+        StoreTruncated(out + x * FieldCount, Normalise(WithTaps<Sums>(sums[x], group, x), totalWeight));
+        sums[x] = WideSums{};
     }
 }
 
@@ -52,7 +55,7 @@ void AddLastTaps(Byte* out, Sums* sums, TapGroup group, double totalWeight, int 
 
 bool ScaleColumnsOfKind(PixelKind kind, Contributions table, PictureKZV& dest, PictureKZV& work, int width) {
     const Rows rows(dest, LayoutOfFields(kind));
-    Sums sums[pieceWidth] = {};
+    WideSums sums[pieceWidth] = {};
     alignas(32) Byte spare[TapGroup::Size][pieceWidth * sizeof(ScalingPixel)] = {};
 
     const Rect area{0, 0, width, static_cast<int>(table.size())};
@@ -62,7 +65,7 @@ bool ScaleColumnsOfKind(PixelKind kind, Contributions table, PictureKZV& dest, P
         for (int tap = 0; tap < entry.TapCount; ++tap) {
             const int slot = tap % TapGroup::Size;
             if (tap > 0 && slot == 0) {
-                Vectorised<AddTaps>(sums, group, count);
+                Vectorised<AddTaps<NarrowSums>, AddTaps<WideSums>>(sums, group, count);
                 std::fill_n(group.weights, TapGroup::Size, 0);
             }
             const Byte* cells = CellAt(work, x, entry.Taps[tap].SourceIndex);
@@ -75,7 +78,8 @@ bool ScaleColumnsOfKind(PixelKind kind, Contributions table, PictureKZV& dest, P
         }
         rows.Prefetch(x, y, count);
         return rows.Write(x, y, count, [&](Byte* out) {
-            Vectorised<AddLastTaps>(out, sums, group, entry.TotalWeight, count);
+            Vectorised<AddLastTaps<NarrowSums>, AddLastTaps<WideSums>>(out, sums, group, entry.TotalWeight,
+                                                                       count);
         });
     });
 }

@@ -1,4 +1,4 @@
-// The horizontal pass: every source row is resampled to the new width and stored in the work picture.
+// The first half of Scale changes only the width, and leaves its results as floats for the second.
 // Rows are read through a sliding window of samples that have been widened to doubles once. Each sum must be
 // added up in order, so the speed comes from working on four fields and several rows side by side.
 #pragma once
@@ -20,11 +20,11 @@ struct RowBatch {
 
     // The window: which source columns it holds, and their samples.
     int first = 0, count = 0;
-    Sums samples[RowCount][WindowWidth];
+    WideSums samples[RowCount][WindowWidth];
 
     // How far the rows have come. The taps of one column may be spread over several windows.
     int column = 0, tap = 0;
-    Sums sums[RowCount] = {};
+    WideSums sums[RowCount] = {};
 
     Cell finished[RowCount][WindowWidth];
 };
@@ -39,17 +39,17 @@ void WidenSamples(double* samples, const Byte* pixels, int count) {
     }
 }
 
-template <bool MakesGray>
+template <bool MakesGray, class Sums>
 void AddShare(Sums& sum, const Sums& share) {
     if constexpr (MakesGray) {
         sum = sum + Sums{0, share[1] + share[0], 0, share[3]} + Sums{0, share[2], 0, 0};
     } else {
-        sum += share;
+        sum = sum + share;
     }
 }
 
 // Finishes columns until there is no room for more, or one needs a sample from outside the window.
-template <bool MakesGray, int RowCount>
+template <class Sums, bool MakesGray, int RowCount>
 void SumColumns(RowBatch<RowCount>* batch, Contributions table) {
     const auto end = std::min<std::size_t>(table.size(), batch->column + std::size_t{WindowWidth});
     const int first = batch->first, count = batch->count;
@@ -62,7 +62,7 @@ void SumColumns(RowBatch<RowCount>* batch, Contributions table) {
             const int index = entry.Taps[tap].SourceIndex - first;
             if (index < 0 || index >= count) break;
             for (int row = 0; row < RowCount; ++row) {
-                AddShare<MakesGray>(sums[row], batch->samples[row][index] * entry.Taps[tap].Weight);
+                AddShare<MakesGray>(sums[row], Sums(batch->samples[row][index]) * entry.Taps[tap].Weight);
             }
         }
         if (tap < entry.TapCount) break;
@@ -109,7 +109,8 @@ bool ScaleBatch(Contributions table, const Rows& source, int sourceWidth, Pictur
             batch.count = std::min(WindowWidth, sourceWidth - batch.first);
             if (!ForEachRow(0, RowCount, NoYield, widenRow)) return false;
         }
-        Vectorised<SumColumns<MakesGray, RowCount>>(&batch, table);
+        Vectorised<SumColumns<NarrowSums, MakesGray, RowCount>, SumColumns<WideSums, MakesGray, RowCount>>(
+            &batch, table);
 
         for (int row = 0; row < RowCount; ++row) {
             Byte* cells = CellAt(work, left, top + row);

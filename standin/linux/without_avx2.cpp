@@ -1,4 +1,4 @@
-// Linked into a second set of sanitized plug-ins in place of the real CPU switch.
+// Linked into a second set of Linux plug-ins in place of the real CPU switch.
 
 #include "picture/cpu.h"
 

@@ -221,6 +221,11 @@ PLUGIN_TEST(
     dest.CheckHolds(blur(source.image));
     CHECK_EQ(asked, Numbers{9, 8, format::AG, 9, 8, format::AG});
 
+    // The second pass takes the whole of a larger destination for its source.
+    const Ref flat = PictureOf(Image::Flat(4, 4, {200}), format::G);
+    const Image larger = ImageOf(flat.Call("BoxBlurFilter", NewPicture(8, 8, format::G), 1.0, 2).Object());
+    CHECK_EQ(Numbers{larger.width, larger.height, larger.At(3, 3, 0)}, Numbers{8, 8, 88});
+
     CHECK(source.picture.Call("BoxBlurFilter", dest.picture, 1.0, 0).Object() == source.picture);
     CheckFailsWhenRefused(AnyRequest, [&] { return source.picture.Call("BoxBlurFilter", nil, 1.0, 3); });
 }

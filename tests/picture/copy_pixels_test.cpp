@@ -54,12 +54,15 @@ PLUGIN_TEST("clipping keeps each destination pixel paired with its source pixel"
 
 PLUGIN_TEST("a copy within one picture goes pixel by pixel in memory, and row by row in a mapping") {
     constexpr int width = 2100, height = 8;
-    for (const Storage storage : {Storage::Heap, Storage::Mapped}) {
+    for (const auto& [storage, heapRefuses] :
+         {std::pair{Storage::Heap, true}, {Storage::Mapped, false}, {Storage::Mapped, true}}) {
         for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {11, 0}, {-3, 1}, {2, -6}}) {
             const Numbers move{dx, dy};
             CAPTURE(move);
             const Canvas canvas(width, height, dx > 0 ? format::RGB : format::XRGB, storage);
+            if (heapRefuses) ledger.RefuseNth(1, HeapRequest);
             canvas.picture.Call("CopyPixels", canvas.picture, dx, dy, width, height);
+            ledger.EndRefusal();
 
             Image expected = canvas.image;
             for (int y = std::max(dy, 0); y < height + std::min(dy, 0); ++y) {
