@@ -246,8 +246,9 @@ private:
 
     Value Argument(const Parameter& parameter, const Ref& self) {
         const std::string& type = parameter.type;
-        if (type == "integer")
+        if (type == "integer") {
             return isPlausible_ ? PlausibleInteger(parameter.name) : HostileInteger(parameter.name);
+        }
         if (type == "double") return Double();
         if (type == "boolean") return OneIn(2);
         if (type == "color") return Color{static_cast<int>(random_())};

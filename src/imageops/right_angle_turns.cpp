@@ -60,9 +60,15 @@ bool TurnQuarter(PictureKZV& source, PictureKZV& dest, bool clockwise) {
         });
     };
 
-    return ForEachTile(AreaOf(source), BlockFor(source, dest), [&](const Rect& block) {
-        return ForEachTile(block, {tileWidth, tileHeight}, turnTile);
-    });
+    // The picture with the larger window goes by once, in bands, and the other once for each band.
+    const Size block = BlockFor(source, dest);
+    const Size band =
+        block.width > block.height ? Size{block.width, source.Height} : Size{source.Width, block.height};
+    const auto turnBlock = [&](const Rect& area) {
+        return ForEachTile(area, {tileWidth, tileHeight}, turnTile);
+    };
+    const auto turnBand = [&](const Rect& area) { return ForEachTile(area, block, turnBlock); };
+    return ForEachTile(AreaOf(source), band, turnBand);
 }
 
 template <PixelKind Kind>
