@@ -1,5 +1,6 @@
 #include "bench/operations.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -25,16 +26,20 @@ void RequireSuccess(const Value& result) {
     if ((answer && !*answer) || (object && !*object)) throw std::runtime_error("the operation was refused");
 }
 
-template <class... Arguments>
-Work Calling(const Ref& self, const std::string& method, Arguments... arguments) {
-    return {[=] {
-        RequireSuccess(self ? self.Call(method, arguments...) : Host::Current().Call(method, arguments...));
-    }};
+bool HasNoResult(const Ref& self, const std::string& name, std::size_t argumentCount) {
+    const auto* instance = dynamic_cast<const Instance*>(self.Pointer());
+    const auto isSuch = [&](const Method& method) {
+        return method.name == name && method.parameters.size() == argumentCount && method.resultType.empty();
+    };
+    return instance && std::any_of(instance->type.methods.begin(), instance->type.methods.end(), isSuch);
 }
 
 template <class... Arguments>
-Work Changing(const Ref& self, const std::string& method, Arguments... arguments) {
-    return {Calling(self, method, arguments...).run, self};
+Work Calling(const Ref& self, const std::string& method, Arguments... arguments) {
+    const auto run = [=] {
+        RequireSuccess(self ? self.Call(method, arguments...) : Host::Current().Call(method, arguments...));
+    };
+    return {run, HasNoResult(self, method, sizeof...(arguments)) ? self : nil};
 }
 
 // Which picture an operation is timed on. Beyond the usual one, it may take three times its bar.
@@ -62,13 +67,6 @@ struct PictureOperation {
 
 template <class... Arguments>
 auto InPlace(const char* method, Arguments... arguments) {
-    return [=](const Studio& studio, const Subject& subject) {
-        return Changing(subject.Make(studio), method, arguments...);
-    };
-}
-
-template <class... Arguments>
-auto Alone(const char* method, Arguments... arguments) {
     return [=](const Studio& studio, const Subject& subject) {
         return Calling(subject.Make(studio), method, arguments...);
     };
@@ -127,7 +125,7 @@ std::vector<PictureOperation> PictureOperations() {
         {"Invert", 1.5, BGRA, InPlace("Invert")},
         {"HMirror", 2, BGRA, InPlace("HMirror")},
         {"Rotate90", 5, BGRA, QuarterTurn},
-        {"Rotate by 30 degrees", 100, BGRA, Alone("Rotate", 30.0, 1, 2, 3, 4, 5)},
+        {"Rotate by 30 degrees", 100, BGRA, InPlace("Rotate", 30.0, 1, 2, 3, 4, 5)},
         {"Rotate by 30 degrees, pictures reused", 100, BGRA, RotatingIntoUsedPictures},
         {"ScaleFast to half", 1.5, BGRA, Scaled(0, 1000, 500)},
         {"Scale, Lanczos 3, to 1100 x 825", 30, BGRA, Scaled(Lanczos3, 1000, 275)},
@@ -135,7 +133,7 @@ std::vector<PictureOperation> PictureOperations() {
         {"GammaFilter", 5, RGB, WithSecond("GammaFilter", 2.2)},
         {"DitherFilter, 4 x 4, 4 levels", 10, BGRA, WithSecond("DitherFilter", Ordered4x4, 4)},
         {"UnsharpFilter", 10, BGRA, WithSecond("UnsharpFilter", 0.3, 4)},
-        {"AutoLevel", 15, RGB, Alone("AutoLevel")},
+        {"AutoLevel", 15, RGB, InPlace("AutoLevel")},
         {"EngraveFilter", 3, BGRA, WithSecond("EngraveFilter", 1)},
         {"NeonFilter", 7, BGRA, WithSecond("NeonFilter")},
         {"BoxBlurFilter, radius 5", 12, BGRA, WithSecond("BoxBlurFilter", 5.0)},
@@ -149,8 +147,8 @@ std::vector<PictureOperation> PictureOperations() {
 // These have no bars of their own, and are held to that of their nearest kin.
 std::vector<PictureOperation> KindredOperations() {
     const auto fromHost = [](const Studio& studio, const Subject& subject) {
-        return Changing(subject.Make(studio), "DrawPictureRGB", studio.HostPicture(32), 0, 0, studio.width,
-                        studio.height);
+        return Calling(subject.Make(studio), "DrawPictureRGB", studio.HostPicture(32), 0, 0, studio.width,
+                       studio.height);
     };
     const auto rowsInFormat = [](const Studio& studio, const Subject& subject) -> Work {
         return {[picture = subject.Make(studio), height = studio.height] {
@@ -246,7 +244,7 @@ std::vector<Operation> Operations() {
     };
     const auto copying = [](int from, int to) {
         return [=](const Studio& studio) {
-            return Changing(studio.Picture(to), "CopyPixels", studio.Picture(from));
+            return Calling(studio.Picture(to), "CopyPixels", studio.Picture(from));
         };
     };
 
@@ -271,7 +269,7 @@ std::vector<WindowCase> WindowCases() {
     const auto copyingHalf = [](int width) {
         return [=](const Studio& studio) {
             const Ref picture = studio.Picture(BGRA, width, studio.height);
-            return Changing(picture, "CopyPixels", picture, 0, studio.height / 2, width, studio.height / 2);
+            return Calling(picture, "CopyPixels", picture, 0, studio.height / 2, width, studio.height / 2);
         };
     };
     const auto onBGRA = [](auto prepare) {

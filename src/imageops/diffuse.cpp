@@ -11,13 +11,18 @@
 
 namespace {
 
+constexpr int largestDraw = 32767;
+
+// How many positions a draw chooses from. A span above every draw leaves the draw as it is, however far
+// above.
+int SpanOf(int level) {
+    return static_cast<int>(std::min<Int64>(std::abs(2 * Int64{level} + 1), largestDraw + 1));
+}
+
 // One draw, and a position near `position` by it.
 int Scatter(int position, int level, int size) {
-    constexpr int largestDraw = 32767;
-    // A span above every draw leaves the draw as it is, however far above.
-    const auto span = static_cast<int>(std::min<Int64>(std::abs(2 * Int64{level} + 1), largestDraw + 1));
     const int draw = std::rand() & largestDraw;
-    return ClampToEdge(Int64{position} + draw % span - level, size);
+    return ClampToEdge(Int64{position} + draw % SpanOf(level) - level, size);
 }
 
 // The source pixel that goes to one place of a strip.
@@ -30,7 +35,7 @@ bool DiffuseFilter(PictureKZV& source, PictureKZV& dest, int level) {
     const Layout layout = LayoutOf(source).As(Kind);
     const Rows from(source, layout);
     const Rows to(dest, layout);
-    const bool sortsByRow = OutreachesWindow(source, std::abs(2 * Int64{level} + 1));
+    const bool sortsByRow = OutreachesWindow(source, SpanOf(level));
     Pick room[StripWidth];
     Strip<> picked;
     return ForEachStrip(AreaOf(source), NoYield, [&](int x, int y, int count) {
